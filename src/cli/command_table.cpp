@@ -1,0 +1,12 @@
+// The list of sub-commands; each is implemented in a command_<name>.cpp of its own.
+#include "cli/commands.h"
+
+namespace zantor::cli {
+
+const std::vector<Command>& AllCommands() {
+  static const std::vector<Command> commands = {
+  };
+  return commands;
+}
+
+}  // namespace zantor::cli

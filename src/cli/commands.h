@@ -1,0 +1,21 @@
+// The sub-commands of zantor-cli. Each returns the exit status: 0 success, 1 failure, 2 bad usage.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zantor::cli {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+  const char* name;
+  const char* usage;    // arguments, shown by --help
+  const char* summary;  // one line, shown by --help
+  int (*run)(const Args& args);
+};
+
+/// Every sub-command, in the order --help lists them.
+const std::vector<Command>& AllCommands();
+
+}  // namespace zantor::cli

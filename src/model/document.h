@@ -1,0 +1,132 @@
+// The one drawing: every table of the drawing model and the per-document state of the other subsystems.
+// Allocated once on the heap and passed explicitly; a fresh Document is a cleared drawing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/capacities.h"
+#include "model/entity.h"
+#include "model/point.h"
+#include "model/settings.h"
+#include "platform/ui.h"
+
+namespace zantor {
+
+template <typename T>
+using PathColumn = std::array<T, kPathRows>;
+
+/// Snapshot ring position. A snapshot is a whole drawing file under temp/ named 1.dgr .. 49.dgr.
+struct HistoryRing {
+  int32_t historyCurrent = 0;  // snapshot shown now; 0 = no history
+  int32_t historyNewest = 0;   // snapshot written last
+  int32_t undoDepth = 0;       // snapshots of the current history behind historyCurrent
+  int32_t redoDepth = 0;       // snapshots of the current history ahead of historyCurrent
+};
+
+struct Document {
+  Document() { lineLabelUsed[0] = 1; }  // lines are numbered from 1
+
+  // --- Entity table -------------------------------------------------------------------------------
+  std::array<EntityRecord, kEntitySlots> entities{};
+  std::array<int32_t, kLabelNumbers> lineLabelUsed{};
+  std::array<int32_t, kLabelNumbers> arcLabelUsed{};
+  int32_t lineLabelCursor = 0;
+  int32_t arcLabelCursor = 0;
+  int32_t nextSlot = 1;
+
+  // Crossing points of the entities, kept for snapping and display.
+  bool refreshCrossPoints = true;  // off while bulk operations run
+  bool crossPointsStale = false;   // set by every store while refreshCrossPoints is on
+  std::vector<Point> crossPoints;
+
+  // --- Point table ---------------------------------------------------------------------------------
+  std::array<Point, kPointRows> pointXY{};
+  std::array<int32_t, kPointRows> pointLabel{};  // 0 = free row
+  int32_t pointCount = 0;
+
+  // --- Contour table: element codes of each contour in chain order ---------------------------------
+  std::vector<std::vector<int32_t>> contours;  // at most kContourCapacity, each at most kContourElements
+
+  // --- Path table ----------------------------------------------------------------------------------
+  int32_t pathCount = 0;
+  PathColumn<int32_t> pathOpen{};
+  PathColumn<double> pathOpenPickX{}, pathOpenPickY{};
+  PathColumn<double> pathDirX2{}, pathDirY2{};
+  PathColumn<int32_t> pathContour{};
+  PathColumn<double> pathOffsetUm{};
+  PathColumn<int32_t> pathSpareA{};
+  PathColumn<double> pathThreadX{}, pathThreadY{};
+  PathColumn<double> pathCutInX{}, pathCutInY{};
+  PathColumn<double> pathDirX{}, pathDirY{};
+  PathColumn<int32_t> pathOffsetSide{};  // 0 left, 1 right
+  PathColumn<int32_t> pathSpareB{}, pathSpareC{};
+
+  // --- Multi-pass header and process parameters ----------------------------------------------------
+  int32_t passCount = 0;
+  int32_t passSpareA = 0;
+  int32_t passSpareB = 0;
+  std::array<int32_t, 12> passOffsetUm{};  // [1..10] pass offsets, [11] cut-off offset
+  int32_t cutOffMode = 0;                  // 0 once, 1 several passes
+  int32_t punchDieMode = 0;                // 0 not chosen, 1 punch, 2 die
+  int32_t currentOffsetSide = 0;
+  std::array<std::array<int32_t, kPassParamColumns>, kPassCount> passParams{};
+
+  // Cut-back position of a punch tab.
+  double cutBackX = 0.0, cutBackY = 0.0;
+  int32_t cutBackSlot = 0;  // 0 = none
+  int32_t cutBackWorkIndex = 0;
+  int32_t cutBackFileIndex = 0;
+
+  // Specially compensated segments (element code and offset in micrometres).
+  std::vector<int32_t> specialCodes;
+  std::vector<double> specialOffsetUm;
+
+  // --- Upper / lower contour correspondence --------------------------------------------------------
+  int32_t pickedStartSlot = 0;
+  double pickedStartX = 0.0, pickedStartY = 0.0;
+  int32_t upperStartSlot = 0;
+  double upperStartX = 0.0, upperStartY = 0.0;
+  int32_t lowerStartSlot = 0;
+  double lowerStartX = 0.0, lowerStartY = 0.0;
+  int32_t contourView = 0;  // 0 lower, 1 upper; not saved
+
+  // --- Pause points --------------------------------------------------------------------------------
+  int32_t pausePointCount = 0;
+  std::array<float, kPausePointRows> pausePointX{}, pausePointY{};
+  std::array<int32_t, kPausePointRows> pausePointType{};
+
+  // --- Dimensions ----------------------------------------------------------------------------------
+  int32_t dimCount = 0;
+  std::array<int32_t, kDimensionRows> dimKind{};
+  std::array<std::array<double, 4>, kDimensionRows> dimX{}, dimY{};
+  std::array<std::string, kDimensionRows> dimText{};  // UTF-8; fits 19 GBK bytes
+  std::array<int32_t, kDimensionRows> dimEntity{};
+
+  // --- View window and file state ------------------------------------------------------------------
+  std::array<double, 4> viewWindow{-20.0, -20.0, 20.0, 20.0};  // xmin, ymin, xmax, ymax
+  std::string currentPath;        // UTF-8 path of the open document; empty when untitled
+  int32_t programImportShown = 0; // an imported 3B program is shown (stops kept as empty slots)
+  bool openDialogShowing = false; // previews load files without writing snapshots
+  bool generationInProgress = false;
+
+  // --- Working tables of program generation (never saved) ------------------------------------------
+  std::vector<ElementRecord> work = std::vector<ElementRecord>(kWorkElements);
+
+  // --- Program-wide state carried with the document ------------------------------------------------
+  SystemSettings settings;
+  std::filesystem::path programDir;  // working folders temp/, work/, user/, best/ live here
+  HistoryRing history;
+  Ui* ui = &silentUi;
+
+  static inline SilentUi silentUi;
+};
+
+/// A fresh, cleared document on the heap.
+inline std::unique_ptr<Document> NewDocument() { return std::make_unique<Document>(); }
+
+}  // namespace zantor
