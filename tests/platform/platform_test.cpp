@@ -3,9 +3,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/atomic_file.h"
 #include "platform/text_codec.h"
 #include "support/test_support.h"
@@ -27,19 +24,12 @@ TEST(TextCodec, RejectsWhatGbkCannotHoldAndReplacesBadBytes) {
   EXPECT_EQ(GbkToUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(AtomicFile, ReplacesTheTargetAndLeavesNoTemporaryFile) {
   const auto dir = test::MakeTempDir();
   const auto target = dir / "a.dgr";
   ASSERT_TRUE(WriteFileAtomically(target, "old"));
   ASSERT_TRUE(WriteFileAtomically(target, "new"));
-  EXPECT_EQ(ReadAll(target), "new");
+  EXPECT_EQ(test::ReadFileBytes(target), "new");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
   std::filesystem::remove_all(dir);
 }
@@ -54,7 +44,7 @@ TEST(AtomicFile, FailureKeepsTheOldFile) {
     EXPECT_FALSE(WriteFileAtomically(target, "new"));
   }
   std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-  EXPECT_EQ(ReadAll(target), "old");
+  EXPECT_EQ(test::ReadFileBytes(target), "old");
   std::filesystem::remove_all(dir);
 }
 

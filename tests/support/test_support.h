@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "model/document.h"
 #include "platform/recording_ui.h"
@@ -20,5 +22,10 @@ struct DocFixture {
 
 /// A new empty temporary folder, removed by the caller.
 std::filesystem::path MakeTempDir();
+
+/// The whole content of a file; empty when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& path);
+/// Creates or replaces a file with exactly these bytes.
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace zantor::test
