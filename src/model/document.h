@@ -44,6 +44,11 @@ struct Document {
   bool crossPointsStale = false;   // set by every store while refreshCrossPoints is on
   std::vector<Point> crossPoints;
 
+  // Selections of the transform commands: entity slots in the order chosen, each at most once, and
+  // rows of the point table (replaced by every window selection).
+  std::vector<int32_t> selectionList;
+  std::vector<int32_t> pointSelectionList;
+
   // --- Point table ---------------------------------------------------------------------------------
   std::array<Point, kPointRows> pointXY{};
   std::array<int32_t, kPointRows> pointLabel{};  // 0 = free row
