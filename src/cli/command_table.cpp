@@ -5,6 +5,7 @@ namespace zantor::cli {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
+      {"eval", "EXPR", "value of an arithmetic expression, as typed for a number", RunEval},
   };
   return commands;
 }

@@ -18,4 +18,6 @@ struct Command {
 /// Every sub-command, in the order --help lists them.
 const std::vector<Command>& AllCommands();
 
+int RunEval(const Args& args);  // command_eval.cpp
+
 }  // namespace zantor::cli
