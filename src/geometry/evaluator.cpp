@@ -2,7 +2,8 @@
 //   expression = term {("+" | "-") term}
 //   term       = factor {("*" | "/") factor}
 //   factor     = {"-"} (value | "(" expression ")" | function "(" expression ")")
-// Every step yields nullopt on an error, which ends the evaluation.
+// Every step yields nullopt on an error, which ends the evaluation. Each nesting level takes at least
+// two tokens, so the token limit bounds the recursion to about a hundred levels.
 #include "geometry/evaluator.h"
 
 #include <cmath>
@@ -110,17 +111,14 @@ class ExpressionParser {
   }
 
   std::optional<double> Parenthesised() {
-    if (depth == kMaxExpressionNesting || !Accept(TokenCode::Open)) return std::nullopt;
-    ++depth;
+    if (!Accept(TokenCode::Open)) return std::nullopt;
     const auto value = Expression();
-    --depth;
     if (!value || !Accept(TokenCode::Close)) return std::nullopt;
     return value;
   }
 
   std::span<const ExpressionToken> tokens;
   std::size_t next = 0;
-  std::size_t depth = 0;
 };
 
 }  // namespace
