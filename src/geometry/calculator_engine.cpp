@@ -52,7 +52,9 @@ double Factorial(int n) {
 
 }  // namespace
 
-std::string_view CalculatorCaption(CalculatorKey key) { return kCaptions[static_cast<std::size_t>(key)]; }
+std::string_view CalculatorCaption(CalculatorKey key) {
+  return kCaptions[static_cast<std::size_t>(key)];
+}
 
 std::optional<CalculatorKey> CalculatorKeyForCaption(std::string_view caption) {
   for (std::size_t i = 0; i < kCaptions.size(); ++i) {

@@ -34,6 +34,16 @@ double ApplyFunction(TokenCode function, double x) {
   }
 }
 
+double ApplyBinary(TokenCode operation, double left, double right) {
+  switch (operation) {
+    case TokenCode::Plus: return left + right;
+    case TokenCode::Minus: return left - right;
+    case TokenCode::Times: return left * right;
+    case TokenCode::Divide: return left / right;
+    default: return NAN;
+  }
+}
+
 bool IsFunction(TokenCode code) { return code >= TokenCode::Sin; }
 
 class ExpressionParser {
@@ -55,33 +65,22 @@ class ExpressionParser {
   }
 
   std::optional<double> Expression() {
-    auto value = Term();
-    while (value) {
-      if (Accept(TokenCode::Plus)) {
-        const auto right = Term();
-        value = right ? Finite(*value + *right) : std::nullopt;
-      } else if (Accept(TokenCode::Minus)) {
-        const auto right = Term();
-        value = right ? Finite(*value - *right) : std::nullopt;
-      } else {
-        break;
-      }
-    }
-    return value;
+    return Level(&ExpressionParser::Term, TokenCode::Plus, TokenCode::Minus);
+  }
+  std::optional<double> Term() {
+    return Level(&ExpressionParser::Factor, TokenCode::Times, TokenCode::Divide);
   }
 
-  std::optional<double> Term() {
-    auto value = Factor();
-    while (value) {
-      if (Accept(TokenCode::Times)) {
-        const auto right = Factor();
-        value = right ? Finite(*value * *right) : std::nullopt;
-      } else if (Accept(TokenCode::Divide)) {
-        const auto right = Factor();
-        value = right ? Finite(*value / *right) : std::nullopt;
-      } else {
-        break;
-      }
+  /// operand {(first | second) operand}, applied from left to right.
+  std::optional<double> Level(std::optional<double> (ExpressionParser::*operand)(), TokenCode first,
+                              TokenCode second) {
+    auto value = (this->*operand)();
+    while (value && next < tokens.size()) {
+      const TokenCode operation = tokens[next].code;
+      if (operation != first && operation != second) break;
+      ++next;
+      const auto right = (this->*operand)();
+      value = right ? Finite(ApplyBinary(operation, *value, *right)) : std::nullopt;
     }
     return value;
   }

@@ -2,13 +2,9 @@
 // of the path copy dialogs.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 namespace zantor {
-
-/// Parentheses and function arguments nest at most this deep.
-constexpr std::size_t kMaxExpressionNesting = 100;
 
 struct EvalResult {
   double value = 0.0;      // 0 whenever evalError is set
