@@ -18,6 +18,9 @@ struct Command {
 /// Every sub-command, in the order --help lists them.
 const std::vector<Command>& AllCommands();
 
-int RunEval(const Args& args);  // command_eval.cpp
+int RunEval(const Args& args);     // command_eval.cpp
+int RunNew(const Args& args);      // command_new.cpp
+int RunInfo(const Args& args);     // command_info.cpp
+int RunConvert(const Args& args);  // command_convert.cpp
 
 }  // namespace zantor::cli

@@ -43,6 +43,9 @@ constexpr double kSlopeTolerance = 0.001;
 // Two points are the same point when their distance is below this, unless a routine states its own test.
 constexpr double kSamePointDistance = 0.001;
 
+// An arc whose start and end are closer than this is a full circle (entity table, geometry listing).
+constexpr double kFullCircleEndDistance = 0.0005;
+
 // A point lies on a segment when the two partial lengths exceed the segment's length by less than this.
 constexpr double kPointOnSegmentSlack = 0.005;
 
