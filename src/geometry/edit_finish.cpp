@@ -1,0 +1,13 @@
+#include "geometry/edit_finish.h"
+
+#include "geometry/cross_points.h"
+#include "model/undo_history.h"
+
+namespace zantor {
+
+void FinishEdit(Document& doc) {
+  ComputeCrossPoints(doc);
+  WriteSnapshot(doc);
+}
+
+}  // namespace zantor
