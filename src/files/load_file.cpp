@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "files/drawing_file.h"
+#include "files/dxf_import.h"
+#include "files/import_dat.h"
+#include "files/import_plt.h"
 #include "files/file_names.h"
 #include "model/entity_table.h"
 #include "model/undo_history.h"
@@ -38,9 +41,9 @@ struct FormatEntry {
 constexpr FormatEntry kFormats[] = {
     {".dgr", FileFormat::Drawing, ReadDrawingFile, true},
     {".3b", FileFormat::Program3B, nullptr, true},
-    {".dat", FileFormat::Listing, nullptr, true},
-    {".plt", FileFormat::Plotter, nullptr, false},
-    {".dxf", FileFormat::Dxf, nullptr, false},
+    {".dat", FileFormat::Listing, ReadListingFile, true},
+    {".plt", FileFormat::Plotter, ReadPlotterFile, false},
+    {".dxf", FileFormat::Dxf, ReadDxfFile, false},
 };
 
 const FormatEntry* FormatEntryOf(const std::filesystem::path& path) {

@@ -5,6 +5,10 @@
 
 namespace zantor {
 
+/// How DXF coordinates become millimetres: by the file's $INSUNITS, or as millimetres or as inches
+/// whatever the file says (files are often labelled wrongly).
+enum class DxfUnits : uint8_t { Auto, Millimetres, Inches };
+
 struct SystemSettings {
   double maxArcRadius = 10000.0;   // mm; also the upper bound of every coordinate of a new line
   double minArcRadius = 0.01;      // mm; arcs and circles must be larger
@@ -13,6 +17,7 @@ struct SystemSettings {
   double fitPrecision = 0.01;      // mm; kept and written back only
   int32_t clearCornerDepthUm = 100;
   double currentOffsetUm = 90.0;   // wire compensation in use
+  DxfUnits dxfUnits = DxfUnits::Auto;  // not kept in the settings files
 };
 
 }  // namespace zantor
