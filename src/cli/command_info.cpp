@@ -128,8 +128,8 @@ ReportNode PausePoints(const Document& doc) {
 ReportNode PassHeader(const Document& doc) {
   return ReportMembers{
       {"passCount", doc.passCount},
-      {"passOffsetsUm", ReportItems(doc.passOffsetUm.begin() + 1, doc.passOffsetUm.begin() + 11)},
-      {"cutOffOffsetUm", doc.passOffsetUm[11]},
+      {"passOffsetsUm", ReportItems(doc.passOffsetUm.begin(), doc.passOffsetUm.begin() + kPassCount)},
+      {"cutOffOffsetUm", doc.passOffsetUm[kCutOffOffsetIndex]},
       {"cutOffMode", doc.cutOffMode},
       {"punchDieMode", doc.punchDieMode},
   };

@@ -20,6 +20,7 @@ constexpr int32_t kRecordMarker = 9801;
 constexpr int32_t kRecordsEnd = -1;
 constexpr int32_t kHighestSavedSlot = 9787;  // records of slots 1..9787 are saved
 constexpr int32_t kLabelBlockCells = 19602;
+constexpr size_t kEntityFieldBytes = 105;  // a record after its slot number; its first byte is the kind
 
 // Refusals, shown to the operator as they are.
 constexpr char kCutShort[] = "文件不完整,不能打开.";
@@ -56,7 +57,7 @@ void VisitDrawingItems(Io& io, Doc& doc, bool withTrailingItems) {
   io.I32(doc.passCount);
   io.I32(doc.passSpareA);
   io.I32(doc.passSpareB);
-  for (int k = 1; k <= 11; ++k) io.I32(doc.passOffsetUm[k]);  // passes 1..10, then the cut-off pass
+  for (auto& offset : doc.passOffsetUm) io.I32(offset);  // passes 1..10, then the cut-off pass
   io.I32(doc.punchDieMode);
 
   const int32_t paths = io.Count(doc.pathCount, kMaxPaths, kBadPathCount);

@@ -31,6 +31,7 @@ constexpr int32_t kDimensionRows = 200;
 constexpr int32_t kDimTextBytes = 20;           // GBK bytes including the terminator
 constexpr int32_t kWorkElements = 9801;
 constexpr int32_t kPassRows = 11;               // passes 0..9 and the extra cut-off pass
+constexpr int32_t kCutOffOffsetIndex = 10;      // passOffsetUm: passes at 0..9, the cut-off offset here
 
 // Element codes tell arcs from lines by this offset; reference codes use a smaller one.
 constexpr int32_t kArcElementCodeOffset = 10000;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/capacities.h"
+#include "model/end_point_index.h"
 #include "model/entity.h"
 #include "model/point.h"
 #include "model/settings.h"
@@ -75,7 +76,7 @@ struct Document {
   int32_t passCount = 0;
   int32_t passSpareA = 0;
   int32_t passSpareB = 0;
-  std::array<int32_t, 12> passOffsetUm{};  // [1..10] pass offsets, [11] cut-off offset
+  std::array<int32_t, kPassRows> passOffsetUm{};  // passes 1..10 at 0..9, cut-off offset at kCutOffOffsetIndex
   int32_t cutOffMode = 0;                  // 0 once, 1 several passes
   int32_t punchDieMode = 0;                // 0 not chosen, 1 punch, 2 die
   int32_t currentOffsetSide = 0;
@@ -121,6 +122,13 @@ struct Document {
 
   // --- Working tables of program generation (never saved) ------------------------------------------
   std::vector<ElementRecord> work = std::vector<ElementRecord>(kWorkElements);
+  std::vector<ElementRecord> connections;  // connection elements of the path generated last
+  int32_t pathEntryKind = 0;               // 1: the cut-in point joins two elements; 2: a free end
+  bool arcTooSmallShown = false;           // "无法加工!" was shown; the preview resets it
+  EndPointIndex endPointIndex;             // end points of the entity table during a generation run
+
+  // Slots listed by the contour check, drawn highlighted until the next command.
+  std::vector<int32_t> badElements;
 
   // --- Program-wide state carried with the document ------------------------------------------------
   SystemSettings settings;

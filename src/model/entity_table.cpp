@@ -277,7 +277,7 @@ void ClearDocument(Document& doc) {
   doc.passCount = 0;
   doc.passSpareA = 0;
   doc.passSpareB = 0;
-  std::fill(doc.passOffsetUm.begin() + 1, doc.passOffsetUm.begin() + 11, 0);
+  std::fill_n(doc.passOffsetUm.begin(), kPassCount, 0);  // the cut-off offset stays
   doc.punchDieMode = 0;
   doc.cutBackSlot = 0;
   doc.dimCount = 0;

@@ -13,7 +13,7 @@ void ClearPaths(Document& doc) {
   doc.passCount = 0;
   doc.passSpareA = 0;
   doc.passSpareB = 0;
-  std::fill(doc.passOffsetUm.begin() + 1, doc.passOffsetUm.begin() + 11, 0);
+  std::fill_n(doc.passOffsetUm.begin(), kPassCount, 0);  // the cut-off offset stays
   doc.punchDieMode = 0;
   doc.programImportShown = 0;
   doc.specialCodes.clear();

@@ -96,7 +96,7 @@ void FillSmallDrawing(Document& doc) {
   }
   doc.pathOffsetSide[1] = 1;
   doc.passCount = 3;
-  doc.passOffsetUm = {0, 110, 100, 90, 0, 0, 0, 0, 0, 0, 0, 120};
+  doc.passOffsetUm = {110, 100, 90, 0, 0, 0, 0, 0, 0, 0, 120};
   doc.passParams[0] = {12, 6, 3, 4, 1, 8, 8, 5, 10, 7, 1, 0, 1, 0};
   doc.punchDieMode = 2;
   doc.cutOffMode = 1;
