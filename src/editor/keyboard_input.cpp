@@ -39,10 +39,10 @@ void ReadLabel(Editor& editor) {
   if (editor.candidates.count > 0) c.pickedSlot = CandidateOf(editor, slot);
 }
 
-void DeleteCommandChar(Editor& editor, char32_t ch) {
+// The buffer of the running step takes the character and is shown behind the prompt.
+void TypeIntoStep(Editor& editor, char32_t ch) {
   AddInputChar(editor, ch);
   Echo(editor, editor.command.inputBuffer);
-  if (ch == kEnter) DeleteTypedLabel(editor);
 }
 
 void HotLetter(Editor& editor, char32_t ch) {
@@ -56,8 +56,7 @@ void HotLetter(Editor& editor, char32_t ch) {
 }  // namespace
 
 void CommandSession::Character(Editor& editor, char32_t ch) {
-  AddInputChar(editor, ch);
-  Echo(editor, editor.command.inputBuffer);
+  TypeIntoStep(editor, ch);
   if (ch == kEnter) Enter(editor);
 }
 
@@ -78,8 +77,14 @@ void OnChar(Editor& editor, char32_t ch) {
     return;
   }
   if (c.pickMode || editor.candidates.count > 0) ReadLabel(editor);
-  if (session) session->Character(editor, ch);
-  else if (c.deleteMode) DeleteCommandChar(editor, ch);
+  if (session) {
+    session->Character(editor, ch);
+  } else if (c.commandNumber != 0 && c.step != 0) {
+    TypeIntoStep(editor, ch);
+  } else if (c.deleteMode) {
+    TypeIntoStep(editor, ch);
+    if (ch == kEnter) DeleteTypedLabel(editor);
+  }
   if (!c.pickMode && !c.deleteMode) HotLetter(editor, ch);
 }
 
