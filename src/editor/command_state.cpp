@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cam/work_table.h"
 #include "editor/command_families.h"
 
 namespace zantor {
@@ -38,7 +39,8 @@ void ResetCommand(Editor& editor) {
   v.panMode = kModeOff;
   v.viewModeActive = 0;
 
-  for (ElementRecord& e : editor.doc.work) e.kind = EntityKind::Empty;
+  editor.doc.badElements.clear();
+  ClearWorkTable(editor.doc);
 }
 
 void BeginCommand(Editor& editor) {

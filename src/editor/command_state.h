@@ -17,7 +17,8 @@ void Echo(Editor& editor, const std::string& text);
 void SetCommandTitle(Editor& editor, const std::string& text);
 
 /// Clears the command state: command number, steps, modes, feedback, highlight, grip edit, candidate
-/// count, both selection lists, view modes, the input buffer and the compensated-path work table.
+/// count, both selection lists, view modes, the input buffer, the elements listed by the contour check
+/// and the compensated-path work table.
 void ResetCommand(Editor& editor);
 /// Empties the candidate slots when candidates were shown, then ResetCommand.
 void BeginCommand(Editor& editor);

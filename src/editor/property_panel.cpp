@@ -10,6 +10,7 @@
 #include <numbers>
 #include <optional>
 
+#include "cam/contour_tracing.h"
 #include "editor/editor.h"
 #include "editor/view_commands.h"
 #include "geometry/angles.h"
@@ -131,11 +132,11 @@ void ShowSwitch(Editor& editor, int32_t row, int32_t on, int32_t pane, const cha
 }
 
 void FillDrawing(Editor& editor) {
-  const Document& doc = editor.doc;
+  Document& doc = editor.doc;
   int64_t occupied = 0;
   for (int32_t slot = 1; slot <= kScanTopSlot; ++slot) occupied += doc.entities[slot].Occupied();
   SetRow(editor, 1, Count(occupied));
-  SetRow(editor, 3, Count(static_cast<int64_t>(doc.contours.size())));
+  SetRow(editor, 3, Count(TraceContours(doc)));
   const ViewState& v = editor.view;
   const ClientRect& c = v.viewClient;
   SetRow(editor, 5, Number((c.Width() / 2 - v.viewOriginX) / v.viewScale + v.viewCentreX));

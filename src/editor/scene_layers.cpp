@@ -1,11 +1,12 @@
 // The paint routine as a list of layers, later layers covering earlier ones. Layers whose tables belong
-// to machining (the preview passes, the inactive contour, one-way elements, tapers, the element where
-// generation stopped, the check result, corner and clear-corner marks) are drawn once those tables
-// exist in the document; their places in the order are kept by the SceneLayer numbering.
+// to machining and are not in the document yet (the preview passes, the inactive contour, one-way
+// elements, tapers, the element where generation stopped, corner and clear-corner marks) keep their
+// places in the order through the SceneLayer numbering.
 #include <array>
 #include <cstdio>
 #include <numbers>
 
+#include "cam/element_codes.h"
 #include "editor/command_state.h"
 #include "editor/entity_points.h"
 #include "editor/scene_builder.h"
@@ -34,7 +35,6 @@ constexpr double kCrossPointCircleRadius = 5.0;
 constexpr int32_t kLegendX = 10;
 constexpr int32_t kLegendUpperY = 70;
 constexpr int32_t kLegendLowerY = 90;
-constexpr int32_t kElementCodeSearchTop = 9790;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 class Painter {
@@ -83,6 +83,10 @@ class Painter {
     if (f.faultySlot != 0) {
       Layer(SceneLayer::FaultyElement, kPenOlive);
       Slot(f.faultySlot);
+    }
+    if (!doc_.badElements.empty()) {
+      Layer(SceneLayer::CheckErrors, kPenRed);
+      for (int32_t slot : doc_.badElements) Slot(slot);
     }
     if (f.snapMarkOn) {
       Layer(SceneLayer::SnapMark, kPenRed);
@@ -189,16 +193,10 @@ class Painter {
       if (row >= 0 && row < doc_.pointCount) b_.MarkerAt(doc_.pointXY[row], MarkerShape::DiagonalCross, kPointCrossSize);
   }
 
-  int32_t SlotOfCode(int32_t code) const {
-    for (int32_t slot = 1; slot <= kElementCodeSearchTop; ++slot)
-      if (doc_.entities[slot].Occupied() && ElementCode(doc_, slot) == code) return slot;
-    return -1;
-  }
-
   void SpecialOffsets() {
     b_.SetLayer(SceneLayer::SpecialOffsets);
     for (size_t k = 0; k < doc_.specialCodes.size() && k < doc_.specialOffsetUm.size(); ++k) {
-      const int32_t slot = SlotOfCode(doc_.specialCodes[k]);
+      const int32_t slot = SlotOfElementCode(doc_, doc_.specialCodes[k]);
       if (slot < 0) continue;
       const ScreenPoint s = WorldToScreen(editor_.view, ElementMiddle(doc_.entities[slot].Element()));
       char text[64];

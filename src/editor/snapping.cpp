@@ -130,9 +130,8 @@ class SnapSearch {
 
   void WorkTable() {
     const auto& work = editor_.doc.work;
-    for (size_t i = 1; i < work.size(); ++i) {
+    for (size_t i = 1; i < work.size() && work[i].kind != EntityKind::Empty; ++i) {  // a contiguous list
       const ElementRecord& e = work[i];
-      if (e.kind == EntityKind::Empty) continue;
       const Point third = IsArc(e.kind) ? e.Centre() : (e.Start() + e.End()) * 0.5;
       if (Try(e.Start(), kind_) || Try(e.End(), kind_) || Try(third, kind_)) return;
     }

@@ -74,7 +74,9 @@ TEST(Cancel, EscAndRightButtonPrintCancelAndClearTheTitle) {
   EditorFixture f;
   StartCommand(f.editor, 4);
   f.editor.feedback.rubberLineOn = true;
+  f.doc->badElements = {1};
   OnChar(f.editor, kEscape);
+  EXPECT_TRUE(f.doc->badElements.empty());
   EXPECT_EQ(f.LastPrompt(), "取消!");
   EXPECT_EQ(f.ui.statusTexts[1], "");
   EXPECT_EQ(f.editor.command.commandNumber, 0);

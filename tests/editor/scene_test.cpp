@@ -55,6 +55,7 @@ TEST(Scene, LayersInOrderWithTheirPens) {
   f.doc->pausePointCount = 1;
   f.doc->pausePointX[0] = 100;
   f.doc->pausePointY[0] = 0;
+  f.doc->badElements = {circle};
 
   const Scene s = BuildScene(f.editor);
   EXPECT_TRUE(std::is_sorted(s.primitives.begin(), s.primitives.end(),
@@ -99,6 +100,11 @@ TEST(Scene, LayersInOrderWithTheirPens) {
   ASSERT_EQ(cutBack.size(), 1u);
   EXPECT_EQ(cutBack[0]->marker, MarkerShape::SquarePlus);
   EXPECT_EQ(cutBack[0]->pen.colour, (Rgb{255, 0, 0}));  // the pen still current
+
+  const auto errors = InLayer(s, SceneLayer::CheckErrors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0]->kind, PrimitiveKind::Arc);
+  EXPECT_EQ(errors[0]->pen.colour, (Rgb{255, 0, 0}));
 
   const auto snap = InLayer(s, SceneLayer::SnapMark);
   ASSERT_EQ(snap.size(), 1u);
