@@ -10,6 +10,8 @@
 #include "files/dxf_drawing.h"
 #include "files/dxf_file.h"
 #include "files/import_store.h"
+#include "geometry/analytic_curves.h"
+#include "geometry/curve_fitting.h"
 #include "model/entity_table.h"
 
 namespace zantor {
@@ -82,6 +84,11 @@ void StoreShape(Document& doc, const DxfShape& shape) {
     AddLine(doc, line->start.x, line->start.y, line->end.x, line->end.y);
   } else if (const auto* arc = std::get_if<DxfArc>(&shape)) {
     StoreArc(doc, *arc);
+  } else if (const auto* ellipse = std::get_if<DxfEllipse>(&shape)) {
+    MakeCurve(doc, ellipse->centre.x, ellipse->centre.y, ellipse->a, ellipse->b, ellipse->rotation, ellipse->t0,
+              ellipse->t1, CurveType::Ellipse);
+  } else if (const auto* curve = std::get_if<DxfCurve>(&shape)) {
+    FitPointsToArcs(doc, curve->points);
   }
 }
 

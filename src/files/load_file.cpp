@@ -5,6 +5,7 @@
 
 #include "files/drawing_file.h"
 #include "files/dxf_import.h"
+#include "files/import_3b.h"
 #include "files/import_dat.h"
 #include "files/import_plt.h"
 #include "files/file_names.h"
@@ -40,7 +41,7 @@ struct FormatEntry {
 // a name instead of writing a drawing file over the imported one.
 constexpr FormatEntry kFormats[] = {
     {".dgr", FileFormat::Drawing, ReadDrawingFile, true},
-    {".3b", FileFormat::Program3B, nullptr, true},
+    {".3b", FileFormat::Program3B, ReadProgram3BFile, true},
     {".dat", FileFormat::Listing, ReadListingFile, true},
     {".plt", FileFormat::Plotter, ReadPlotterFile, false},
     {".dxf", FileFormat::Dxf, ReadDxfFile, false},
