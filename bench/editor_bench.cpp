@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "editor/picking.h"
+#include "editor/property_panel.h"
 #include "editor/scene_builder.h"
 #include "editor/snapping.h"
 #include "editor/view_commands.h"
@@ -80,6 +81,14 @@ void BM_SnapHover_FullTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SnapHover_FullTable)->Unit(benchmark::kMicrosecond);
+
+// The drawing page traces the contours; it is shown by every cancel and every change of the view.
+void BM_ShowDrawingPage_FullTable(benchmark::State& state) {
+  FullDrawing& d = Drawing();
+  for (auto _ : state) ShowProperties(d.editor, kPageDrawing);
+  state.counters["contours"] = static_cast<double>(d.doc->contours.size());
+}
+BENCHMARK(BM_ShowDrawingPage_FullTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zantor
