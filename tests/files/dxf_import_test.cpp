@@ -79,19 +79,14 @@ std::string LineEntity(double xs, double ys, double xe, double ye) {
                   "21", std::to_string(ye)});
 }
 
-class DxfImportTest : public ::testing::Test, public test::DocFixture {
+class DxfImportTest : public test::ImportFixture {
  protected:
-  LoadStatus Import(std::string_view text, const char* name = "drawing.dxf") {
-    const fs::path path = dir / name;
-    test::WriteFileBytes(path, text);
-    return LoadFile(*doc, path);
-  }
+  LoadStatus Import(std::string_view text) { return ImportFixture::Import(text, "drawing.dxf"); }
   int32_t Occupied() const {
     int32_t count = 0;
     for (const EntityRecord& e : doc->entities) count += e.Occupied();
     return count;
   }
-  const EntityRecord& Slot(int32_t slot) const { return doc->entities[slot]; }
 };
 
 TEST_F(DxfImportTest, FilesOfAnotherProgramImportAsItsWriterMeantThem) {

@@ -65,14 +65,28 @@ TEST_F(FileCommandsTest, SaveTo3BWithoutPathsRefusesAndLeavesTheFile) {
   EXPECT_EQ(test::ReadFileBytes(program), "B1000B0B1000GXL1\r\n");
 }
 
-TEST_F(FileCommandsTest, FormatsWithoutWriterAreRefusedClearly) {
+// The fixture's line, as the 3B program of a path that cuts in at its start, and as the listing.
+constexpr char kLineProgram[] = "N0001 B  10000 B  10000 B  10000 GX L1 \r\nD\r\nD\r\n";
+constexpr char kLineListing[] = "L  1=     0.00000,     0.00000,    10.00000,    10.00000\r\n";
+
+TEST_F(FileCommandsTest, ForeignFormatsGoToTheirWriters) {
+  doc->pathCount = 1;  // threading and cut-in point at the line's start
+  EXPECT_TRUE(SaveToPath(*doc, dir / "job.3b"));
+  EXPECT_EQ(test::ReadFileBytes(dir / "job.3b"), kLineProgram);
+  EXPECT_TRUE(SaveToPath(*doc, dir / "LIST.DAT"));
+  EXPECT_EQ(test::ReadFileBytes(dir / "LIST.DAT"), kLineListing);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FileCommandsTest, ProgramThatCannotBeGeneratedIsNotSaved) {
   doc->pathCount = 1;
-  for (const char* name : {"job.3b", "LIST.DAT"}) {
-    ui.messages.clear();
-    EXPECT_FALSE(SaveToPath(*doc, dir / name)) << name;
-    EXPECT_TRUE(ui.SawMessage("暂时不能保存这种格式的文件")) << name;
-    EXPECT_FALSE(fs::exists(dir / name)) << name;
-  }
+  doc->pathCutInX[0] = 5;  // off the line, and the lead-in line along it meets nothing
+  doc->pathCutInY[0] = -5;
+  doc->pathThreadX[0] = 5;
+  doc->pathThreadY[0] = -6;
+  EXPECT_FALSE(SaveToPath(*doc, dir / "job.3b"));
+  EXPECT_TRUE(ui.SawMessage("入切点错误，请重新定义加工路径"));
+  EXPECT_FALSE(fs::exists(dir / "job.3b"));
 }
 
 struct SaveAsCase {
@@ -80,18 +94,19 @@ struct SaveAsCase {
   int type;
   int32_t paths;
   const char* currentPath;  // under the test folder
-  const char* message;      // nullptr: saved as a drawing
+  const char* message;      // nullptr: saved
+  const char* bytes;        // what was saved; nullptr: the drawing
 };
 
 TEST_F(FileCommandsTest, SaveAsLowersTheNameAppendsTheTypeAndChecksPaths) {
   fs::create_directory(dir / "Parts");
   const SaveAsCase cases[] = {
-      {"Parts/Part.DGR", 3, 0, "Parts/part.dgr", nullptr},
-      {"Parts/Part", 3, 0, "Parts/part.dgr", nullptr},
-      {"Parts/Part.DXF", 3, 0, "Parts/part.dxf.dgr", nullptr},
-      {"Parts/Part.DXF", 1, 1, "Parts/part.dxf.3b", "暂时不能保存这种格式的文件"},
-      {"Parts/Part.DXF", 1, 0, "Parts/part.dxf.3b", "没有定义加工路径,不能保存3B文件"},
-      {"Parts/Part", 2, 0, "Parts/part.dat", "暂时不能保存这种格式的文件"},
+      {"Parts/Part.DGR", 3, 0, "Parts/part.dgr", nullptr, nullptr},
+      {"Parts/Part", 3, 0, "Parts/part.dgr", nullptr, nullptr},
+      {"Parts/Part.DXF", 3, 0, "Parts/part.dxf.dgr", nullptr, nullptr},
+      {"Parts/Part.DXF", 1, 1, "Parts/part.dxf.3b", nullptr, kLineProgram},
+      {"Parts/Part.DXF", 1, 0, "Parts/part.dxf.3b", "没有定义加工路径,不能保存3B文件", nullptr},
+      {"Parts/Part", 2, 0, "Parts/part.dat", nullptr, kLineListing},
   };
   for (const auto& c : cases) {
     ui.messages.clear();
@@ -102,7 +117,7 @@ TEST_F(FileCommandsTest, SaveAsLowersTheNameAppendsTheTypeAndChecksPaths) {
     if (c.message) {
       EXPECT_TRUE(ui.SawMessage(c.message)) << c.chosen;
     } else {
-      EXPECT_EQ(test::ReadFileBytes(dir / c.currentPath), EncodeDrawing(*doc)) << c.chosen;
+      EXPECT_EQ(test::ReadFileBytes(dir / c.currentPath), c.bytes ? c.bytes : EncodeDrawing(*doc)) << c.chosen;
       EXPECT_TRUE(ui.messages.empty()) << c.chosen;
     }
   }

@@ -11,7 +11,7 @@
 #include "geometry/entity_measures.h"
 #include "model/entity_table.h"
 #include "output/program_3b.h"
-#include "support/test_support.h"
+#include "import_test_support.h"
 
 namespace zantor {
 namespace {
@@ -27,14 +27,9 @@ std::string Program(std::initializer_list<std::string_view> lines, std::string_v
   return text;
 }
 
-class Import3BTest : public ::testing::Test, public test::DocFixture {
+class Import3BTest : public test::ImportFixture {
  protected:
-  LoadStatus Import(std::string_view text, const char* name = "part.3b") {
-    const fs::path path = dir / name;
-    test::WriteFileBytes(path, text);
-    return LoadFile(*doc, path);
-  }
-  const EntityRecord& Slot(int32_t slot) const { return doc->entities[slot]; }
+  LoadStatus Import(std::string_view text) { return ImportFixture::Import(text, "part.3b"); }
   void ExpectPoint(Point actual, Point expected) const {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);

@@ -8,20 +8,15 @@
 #include "geometry/primitives.h"
 #include "model/entity_table.h"
 #include "output/geometry_listing.h"
-#include "support/test_support.h"
+#include "import_test_support.h"
 
 namespace zantor {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ImportTextTest : public ::testing::Test, public test::DocFixture {
+class ImportTextTest : public test::ImportFixture {
  protected:
-  LoadStatus Import(std::string_view text, const char* name) {
-    const fs::path path = dir / name;
-    test::WriteFileBytes(path, text);
-    return LoadFile(*doc, path);
-  }
   std::vector<ElementRecord> Elements() const {
     std::vector<ElementRecord> elements;
     for (int32_t s = 1; s < doc->nextSlot; ++s) elements.push_back(doc->entities[s].Element());

@@ -1,5 +1,8 @@
-// What the importer tests compare: counts of the kinds of entity, total length and bounding box.
+// What the importer tests share: a document to import into, and what they compare: counts of the kinds
+// of entity, total length and bounding box.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
@@ -9,9 +12,23 @@
 #include "geometry/entity_measures.h"
 #include "geometry/primitives.h"
 #include "geometry/tolerances.h"
+#include "files/load_file.h"
 #include "model/document.h"
+#include "support/test_support.h"
 
 namespace zantor::test {
+
+/// A fresh document for importing texts written to files of its folder.
+class ImportFixture : public ::testing::Test, public DocFixture {
+ protected:
+  /// Writes the text to a file of that name in the fixture's folder and loads it.
+  LoadStatus Import(std::string_view text, const char* name) {
+    const std::filesystem::path path = dir / name;
+    WriteFileBytes(path, text);
+    return LoadFile(*doc, path);
+  }
+  const EntityRecord& Slot(int32_t slot) const { return doc->entities[slot]; }
+};
 
 struct DrawingSummary {
   int32_t lines = 0, ccwArcs = 0, cwArcs = 0, circles = 0;
