@@ -5,6 +5,8 @@
 
 #include "files/drawing_file.h"
 #include "files/file_names.h"
+#include "output/geometry_listing.h"
+#include "output/write_program_3b.h"
 
 namespace zantor {
 namespace {
@@ -15,13 +17,13 @@ using Writer = bool (*)(Document& doc, const fs::path& path);
 
 struct ForeignFormat {
   std::string_view ending;
-  Writer write;  // nullptr while the format has no writer
+  Writer write;
 };
 
 // The formats other than the drawing file that saving chooses by the ending of the path.
 constexpr ForeignFormat kForeignFormats[] = {
-    {".3b", nullptr},   // 3B program
-    {".dat", nullptr},  // geometry listing
+    {".3b", Save3BProgram},          // 3B program
+    {".dat", WriteGeometryListing},  // geometry listing
 };
 
 const ForeignFormat* ForeignFormatOf(const fs::path& path) {
@@ -32,12 +34,6 @@ const ForeignFormat* ForeignFormatOf(const fs::path& path) {
 
 void Warn(Document& doc, const char* text) {
   doc.ui->MessageBox("警告", text, MessageButtons::Ok, MessageIcon::Warning);
-}
-
-bool WriteForeign(Document& doc, const ForeignFormat& format, const fs::path& path) {
-  if (format.write) return format.write(doc, path);
-  Warn(doc, "暂时不能保存这种格式的文件");
-  return false;
 }
 
 bool WriteDrawingOrWarn(Document& doc, const fs::path& path) {
@@ -54,7 +50,7 @@ std::string_view TypeEnding(int type) { return type == 1 ? ".3b" : type == 2 ? "
 }  // namespace
 
 bool SaveToPath(Document& doc, const fs::path& path) {
-  if (const ForeignFormat* format = ForeignFormatOf(path)) return WriteForeign(doc, *format, path);
+  if (const ForeignFormat* format = ForeignFormatOf(path)) return format->write(doc, path);
   const bool saved = WriteDrawingOrWarn(doc, path);
   doc.ui->Echo(saved ? "文件保存成功!" : "文件保存失败!");
   return saved;
@@ -89,7 +85,7 @@ bool SaveAsCommand(Document& doc) {
   if (NameEndsWith(path, ".3b") && doc.pathCount < 1)
     Warn(doc, kNoPathsFor3B);
   else if (const ForeignFormat* format = ForeignFormatOf(path))
-    saved = WriteForeign(doc, *format, path);
+    saved = format->write(doc, path);
   else
     saved = WriteDrawingOrWarn(doc, path);
   doc.ui->Repaint();

@@ -80,10 +80,10 @@ TEST_F(FileCommandsTest, ForeignFormatsGoToTheirWriters) {
 
 TEST_F(FileCommandsTest, ProgramThatCannotBeGeneratedIsNotSaved) {
   doc->pathCount = 1;
-  doc->pathCutInX[0] = 5;  // off the line, and the lead-in line along it meets nothing
-  doc->pathCutInY[0] = -5;
-  doc->pathThreadX[0] = 5;
-  doc->pathThreadY[0] = -6;
+  doc->pathCutInX[0] = 20;  // off the line, and the lead-in line through it misses the line
+  doc->pathCutInY[0] = 0;
+  doc->pathThreadX[0] = 20;
+  doc->pathThreadY[0] = -1;
   EXPECT_FALSE(SaveToPath(*doc, dir / "job.3b"));
   EXPECT_TRUE(ui.SawMessage("入切点错误，请重新定义加工路径"));
   EXPECT_FALSE(fs::exists(dir / "job.3b"));

@@ -1,0 +1,132 @@
+// Whole programs from drawings with defined paths: the compensated square of a single closed path, two
+// paths with their jump, the working files of the controller link, an imported program written back,
+// and the failures that leave the old file as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cam/path_definition.h"
+#include "model/entity_table.h"
+#include "output/write_program_3b.h"
+#include "replay_3b.h"
+#include "support/test_support.h"
+
+namespace zantor {
+namespace {
+
+class WriteProgramTest : public test::DocFixture, public testing::Test {
+ protected:
+  void AddSquare(double x0, double y0, double size) {
+    AddLine(*doc, x0, y0, x0 + size, y0);
+    AddLine(*doc, x0 + size, y0, x0 + size, y0 + size);
+    AddLine(*doc, x0 + size, y0 + size, x0, y0 + size);
+    AddLine(*doc, x0, y0 + size, x0, y0);
+  }
+  int32_t DefinePath(Point thread, Point cutIn, Point direction, double offsetUm, int32_t side) {
+    return DefinePathFromClicks(*doc, state, {thread, cutIn, direction, offsetUm, side});
+  }
+  std::string Write(const std::string& name) {
+    EXPECT_EQ(WriteProgram3B(*doc, dir / name), kProgramWritten);
+    return test::ReadFileBytes(dir / name);
+  }
+
+  PathDefinition state;
+};
+
+// The 10 x 10 square run counter-clockwise from its corner at the origin, compensated 100 um to one side:
+// the lead-in ends at the joint of the first and last offset sides, where the return line starts.
+TEST_F(WriteProgramTest, SquareCompensatedOutsideAndInsideStartsAndEndsAtTheCornerJoint) {
+  AddSquare(0, 0, 10);
+  ASSERT_EQ(DefinePath({-2, -1}, {0, 0}, {10, 0}, 100, 1), 0);
+  EXPECT_EQ(Write("outside.3b"),
+            "N0001 B   1900 B    900 B   1900 GX L1 \r\n"
+            "N0002 B      0 B      0 B  10200 GX L1 \r\n"
+            "N0003 B      0 B      0 B  10200 GY L2 \r\n"
+            "N0004 B      0 B      0 B  10200 GX L3 \r\n"
+            "N0005 B      0 B      0 B  10200 GY L4 \r\n"
+            "N0006 B   1900 B    900 B   1900 GX L3 \r\n"
+            "D\r\nD\r\n");
+  doc->pathOffsetSide[0] = 0;
+  EXPECT_EQ(Write("inside.3b"),
+            "N0001 B   2100 B   1100 B   2100 GX L1 \r\n"
+            "N0002 B      0 B      0 B   9800 GX L1 \r\n"
+            "N0003 B      0 B      0 B   9800 GY L2 \r\n"
+            "N0004 B      0 B      0 B   9800 GX L3 \r\n"
+            "N0005 B      0 B      0 B   9800 GY L4 \r\n"
+            "N0006 B   2100 B   1100 B   2100 GX L3 \r\n"
+            "D\r\nD\r\n");
+}
+
+TEST_F(WriteProgramTest, TwoPathsJumpFromWhereTheWireIsAndStop) {
+  AddSquare(0, 0, 10);
+  AddSquare(20, 0, 10);
+  ASSERT_EQ(DefinePath({5, 5}, {0, 0}, {10, 0}, 0, 1), 0);
+  ASSERT_EQ(DefinePath({25, 5}, {20, 0}, {30, 0}, 0, 1), 1);
+  const std::string program = Write("two.3b");
+  EXPECT_NE(program.find("N0006 B   5000 B   5000 B   5000 GX L1 \r\nD\r\n"
+                         "N0007 B      0 B      0 B  20000 GX L1 \r\nD\r\n"
+                         "N0008 B   5000 B   5000 B   5000 GX L3 \r\n"),
+            std::string::npos)
+      << program;
+  EXPECT_EQ(program.substr(program.size() - 6), "D\r\nD\r\n");
+  const std::vector<MicroPoint> ends = test::ReplayProgram(program, {5000, 5000});
+  EXPECT_EQ(ends.back(), (MicroPoint{25000, 5000}));
+}
+
+TEST_F(WriteProgramTest, WorkingProgramCarriesEndPointCommentsAndWritesTheOrigin) {
+  AddSquare(0, 0, 10);
+  ASSERT_EQ(DefinePath({-2.0004, -1.0006}, {0, 0}, {10, 0}, 0, 1), 0);
+  const std::string program = Write("nc.3b");
+  const std::string pad(711 - 6, ' ');
+  EXPECT_EQ(program.substr(0, program.find("\r\n")),
+            "N0001 B   2000 B   1001 B   2000 GX L1   [" + pad + "2.0000 " + pad + "1.0010]");
+  EXPECT_EQ(test::ReadFileBytes(dir / "cord.txt"), "-2.000000\r\n-1.001000\r\n");
+}
+
+TEST_F(WriteProgramTest, OtherFilesHaveNoCommentsAndLeaveCordAlone) {
+  AddSquare(0, 0, 10);
+  ASSERT_EQ(DefinePath({-2, -1}, {0, 0}, {10, 0}, 0, 1), 0);
+  EXPECT_EQ(Write("part.3b").find('['), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "cord.txt"));
+}
+
+TEST_F(WriteProgramTest, FailedGenerationLeavesTheOldFile) {
+  AddSquare(0, 0, 10);
+  ASSERT_EQ(DefinePath({-2, -1}, {0, 0}, {10, 0}, 0, 1), 0);
+  doc->pathCutInX[0] = 50;  // off the outline, and the lead-in line meets nothing
+  doc->pathCutInY[0] = 50;
+  doc->pathThreadX[0] = 60;
+  test::WriteFileBytes(dir / "old.3b", "old");
+  EXPECT_EQ(WriteProgram3B(*doc, dir / "old.3b"), kProgramGenerationFailed);
+  EXPECT_TRUE(ui.SawMessage("入切点错误，请重新定义加工路径"));
+  EXPECT_EQ(test::ReadFileBytes(dir / "old.3b"), "old");
+}
+
+TEST_F(WriteProgramTest, UnwritableFileShowsTheMessage) {
+  AddSquare(0, 0, 10);
+  ASSERT_EQ(DefinePath({-2, -1}, {0, 0}, {10, 0}, 0, 1), 0);
+  EXPECT_EQ(WriteProgram3B(*doc, dir / "missing" / "a.3b"), kProgramNotWritten);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "警告");
+  EXPECT_EQ(ui.messages[0].text, "文件打开错误!");
+}
+
+TEST_F(WriteProgramTest, ImportedProgramIsWrittenBackWithItsStops) {
+  std::filesystem::create_directories(dir / "work");
+  test::WriteFileBytes(dir / "work" / "ssl.3b", "N0001 B 3000 B 4000 B 4000 GY L1\nD\nN0002 B 0 B 0 B 1000 GX L1");
+  AddLine(*doc, 0, 0, 3, 4);
+  doc->nextSlot = 3;  // slot 2 stays empty: the stop the importer kept
+  AddLine(*doc, 3, 4, 4, 4);
+  doc->programImportShown = 1;
+  EXPECT_EQ(Write("back.3b"), "N0001 B 3000 B 4000 B 4000 GY L1\r\nD\r\nN0002 B 0 B 0 B 1000 GX L1\r\nD\r\n");
+  EXPECT_EQ(test::ReadFileBytes(dir / "cord.txt"), "0\r\n0\r\n");
+  const std::string pad(711 - 6, ' ');
+  EXPECT_EQ(test::ReadFileBytes(dir / "nc.3b"),
+            "N0001 B   3000 B   4000 B   4000 GY L1   [" + pad + "3.0000 " + pad + "4.0000]\r\n"
+            "D\r\n"
+            "N0002 B      0 B      0 B   1000 GX L1   [" + pad + "4.0000 " + pad + "4.0000]\r\n"
+            "D\r\nD\r\n");
+}
+
+}  // namespace
+}  // namespace zantor
