@@ -1,0 +1,133 @@
+#include "app/dialogs.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "app/icons.h"
+#include "app/qt_ui.h"
+#include "files/file_commands.h"
+#include "files/system_parameters.h"
+
+namespace zantor {
+namespace {
+
+/// The "确定" and "取消" buttons of a dialog.
+QDialogButtonBox* OkCancelButtons(QDialog& dialog) {
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setObjectName("ok");
+  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName("cancel");
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  return buttons;
+}
+
+QLineEdit* NumberEdit(QDialog& dialog, const char* name, const QString& text) {
+  auto* edit = new QLineEdit(text, &dialog);
+  edit->setObjectName(name);
+  return edit;
+}
+
+/// The number typed into an edit; none (after the dialog's message, with the focus on the edit) when the
+/// text is not a number.
+template <typename T>
+std::optional<T> ReadNumber(QDialog& dialog, QLineEdit* edit) {
+  bool ok = false;
+  const QString text = edit->text().trimmed();
+  const T value = std::is_integral_v<T> ? static_cast<T>(text.toInt(&ok)) : static_cast<T>(text.toFloat(&ok));
+  if (ok) return value;
+  ShowMessageBox(&dialog, "系统参数", std::is_integral_v<T> ? "请输入一个整数。" : "请输入一个数字。",
+                 MessageButtons::Ok, MessageIcon::Warning);
+  edit->setFocus();
+  edit->selectAll();
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool RunSystemParametersDialog(QWidget* parent, SystemParametersRequest& request) {
+  QDialog dialog(parent);
+  dialog.setObjectName("systemParameters");
+  dialog.setWindowTitle(QStringLiteral("系统参数"));
+  auto* form = new QFormLayout;
+  QLineEdit* maxEdit = NumberEdit(dialog, "maxArcRadius", ToQString(FormatParameterEdit(request.maxArcRadius)));
+  QLineEdit* minEdit = NumberEdit(dialog, "minArcRadius", ToQString(FormatParameterEdit(request.minArcRadius)));
+  form->addRow(QStringLiteral("最大圆弧半径(mm)："), maxEdit);
+  form->addRow(QStringLiteral("最小圆弧半径(mm)："), minEdit);
+
+  auto* arcJoin = new QRadioButton(QStringLiteral("圆弧"), &dialog);
+  auto* lineJoin = new QRadioButton(QStringLiteral("直线"), &dialog);
+  arcJoin->setObjectName("joinByArc");
+  lineJoin->setObjectName("joinByLine");
+  (request.joinByLine ? lineJoin : arcJoin)->setChecked(true);
+  auto* joins = new QHBoxLayout;
+  joins->addWidget(arcJoin);
+  joins->addWidget(lineJoin);
+  form->addRow(QStringLiteral("钼丝补偿连接方式："), joins);
+
+  // The delay and the fitting precision are kept by the dialog without being shown.
+  QLineEdit* delayEdit = NumberEdit(dialog, "mcuDelayMs", QString::number(request.mcuDelayMs));
+  QLineEdit* fitEdit = NumberEdit(dialog, "fitPrecision", ToQString(FormatParameterEdit(request.fitPrecision)));
+  auto* delayLabel = new QLabel(QStringLiteral("单片机传输延时(ms)："), &dialog);
+  auto* fitLabel = new QLabel(QStringLiteral("曲线拟合精度(mm)："), &dialog);
+  for (QWidget* hidden : {static_cast<QWidget*>(delayEdit), static_cast<QWidget*>(fitEdit),
+                          static_cast<QWidget*>(delayLabel), static_cast<QWidget*>(fitLabel)})
+    hidden->hide();
+
+  QDialogButtonBox* buttons = OkCancelButtons(dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    const auto maxValue = ReadNumber<float>(dialog, maxEdit);
+    if (!maxValue) return;
+    const auto minValue = ReadNumber<float>(dialog, minEdit);
+    if (!minValue) return;
+    const auto delay = ReadNumber<int>(dialog, delayEdit);
+    if (!delay) return;
+    const auto fit = ReadNumber<float>(dialog, fitEdit);
+    if (!fit) return;
+    request.maxArcRadius = *maxValue;
+    request.minArcRadius = *minValue;
+    request.mcuDelayMs = *delay;
+    request.fitPrecision = *fit;
+    request.joinByLine = !arcJoin->isChecked();
+    dialog.accept();
+  });
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void ShowAboutBox(QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setObjectName("about");
+  dialog.setWindowTitle(QStringLiteral("关于ZANTOR"));
+  auto* icon = new QLabel(&dialog);
+  icon->setPixmap(ProgramIcon().pixmap(32, 32));
+  auto* text = new QLabel(QStringLiteral("ZANTOR V1.0 版"), &dialog);
+  auto* ok = new QPushButton(QStringLiteral("确定"), &dialog);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  auto* row = new QHBoxLayout;
+  row->addWidget(icon);
+  row->addWidget(text, 1);
+  row->addWidget(ok);
+  dialog.setLayout(row);
+  dialog.exec();
+}
+
+bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
+  if (auto* parameters = dynamic_cast<SystemParametersRequest*>(&request))
+    return RunSystemParametersDialog(parent, *parameters);
+  if (auto* open = dynamic_cast<OpenFileRequest*>(&request)) return RunOpenFileDialog(parent, editor, *open);
+  if (auto* saveAs = dynamic_cast<SaveAsRequest*>(&request)) return RunSaveAsDialog(parent, *saveAs);
+  return false;
+}
+
+}  // namespace zantor
