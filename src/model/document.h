@@ -81,6 +81,7 @@ struct Document {
   int32_t punchDieMode = 0;                // 0 not chosen, 1 punch, 2 die
   int32_t currentOffsetSide = 0;
   std::array<std::array<int32_t, kPassParamColumns>, kPassCount> passParams{};
+  std::array<int32_t, kPassCount> powerTubeMask{};  // bit i-1: power tube i on; not saved
 
   // Cut-back position of a punch tab.
   double cutBackX = 0.0, cutBackY = 0.0;
@@ -126,6 +127,15 @@ struct Document {
   int32_t pathEntryKind = 0;               // 1: the cut-in point joins two elements; 2: a free end
   bool arcTooSmallShown = false;           // "无法加工!" was shown; the preview resets it
   EndPointIndex endPointIndex;             // end points of the entity table during a generation run
+  // Pass table of the last multi-pass generation: row k holds pass k's elements from index 1 in cutting
+  // order (index 0 unused); row 10 only for the extra cut-off pass after ten passes.
+  std::array<std::vector<ElementRecord>, kPassRows> passes;
+  std::array<int32_t, kPassRows> passCutBackIndex{};  // a punch's tab starts at this element of each pass
+  int32_t clearCornerOn = 0;                          // multi-pass generation adds clear-corner excursions
+
+  // Settings of the last path array copy that the 3B writer reads for the jump between rows (not saved).
+  int32_t copyCountX = 0;
+  double rowDetour = 0.0;
 
   // Slots listed by the contour check, drawn highlighted until the next command.
   std::vector<int32_t> badElements;

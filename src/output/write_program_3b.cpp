@@ -2,6 +2,8 @@
 // whole text replacing the file at once; the working files of the controller link beside it.
 #include "output/write_program_3b.h"
 
+#include <bit>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,8 @@
 
 #include "cam/end_point_lookup.h"
 #include "cam/generate_path.h"
+#include "cam/pass_generation.h"
+#include "cam/pass_sequence.h"
 #include "cam/work_table.h"
 #include "geometry/reversal.h"
 #include "output/output_file.h"
@@ -75,18 +79,80 @@ Program3B NewProgram(const Document& doc, Point origin, bool endPointComments) {
   return program;
 }
 
-/// The jump from where the wire stands to the next threading point, and a stop when the wire moved.
-void WriteJump(Program3B& program, Point thread) {
+// The jump between rows of array copies detours only for a detour distance above this (mm).
+constexpr double kSmallestRowDetour = 0.01;
+
+/// The jump from where the wire stands to the threading point of path p, and a stop when the wire moved
+/// and the path does not begin with a stop of its own. Path p starting a new row of array copies is
+/// reached around the detour distance d: out by d (back for odd rows), across, and in again.
+void WriteJump(Program3B& program, const Document& doc, int32_t p, Point thread, bool stopAfter) {
   const MicroPoint from = program.Wire();
+  const double d = doc.rowDetour;
+  if (std::fabs(d) > kSmallestRowDetour && doc.copyCountX > 0 && p % doc.copyCountX == 0) {
+    const double side = (p / doc.copyCountX) % 2 == 1 ? -d : d;
+    const Point wire = ToMillimetres(from);
+    program.LineTo({wire.x + side, wire.y});
+    program.LineTo({thread.x + side, thread.y});
+  }
   program.LineTo(thread);
   const MicroPoint move = program.Wire() - from;
-  if (move.x * move.x + move.y * move.y > 1) program.Stop();
+  if (stopAfter && move.x * move.x + move.y * move.y > 1) program.Stop();
 }
 
-/// Every path in turn: the jump to its threading point, the lead-in to where its compensated path starts,
-/// the path, the return line of a closed path, a stop. An open path among several starts at its first
-/// element: that is its threading point.
-std::optional<ProgramText> SinglePassProgram(Document& doc, bool endPointComments) {
+/// The introduction of pass k: a stop, the marker (a line of k + 1 um along +X and back) and, when
+/// asked, the line with the pass's process.
+void WritePassIntroduction(Program3B& program, const Document& doc, int32_t k, bool withTimes) {
+  program.Stop();
+  program.LineBy({k + 1, 0});
+  program.LineBy({-(k + 1), 0});
+  if (!withTimes) return;
+  const auto& process = doc.passParams[k];
+  program.TextLine(TimesText(k + 1, process[0], process[1], std::popcount(static_cast<uint32_t>(doc.powerTubeMask[k])),
+                             process[9]));
+}
+
+/// The passes of the path generated last, in the order PassSequence gives.
+void WritePasses(Program3B& program, const Document& doc) {
+  Point end = ToMillimetres(program.Wire());
+  for (const PassStep& step : PassSequence(doc)) {
+    switch (step.kind) {
+      case PassStep::Kind::Introduce:
+        WritePassIntroduction(program, doc, step.pass, step.withTimes);
+        break;
+      case PassStep::Kind::Connect:
+        program.LineTo(step.to);
+        end = step.to;
+        break;
+      case PassStep::Kind::Run:
+        for (int32_t n = 0; n <= step.last - step.first; ++n) {
+          ElementRecord e = doc.passes[step.pass][step.backward ? step.last - n : step.first + n];
+          if (step.backward) ReverseEntity(e);
+          end = WriteChained(program, e, end);
+        }
+        break;
+    }
+  }
+}
+
+/// The path generated last from its threading point: the passes, or the lead-in to where the work table
+/// starts, its elements and, for a closed path, the return line.
+void WriteGeneratedPath(Program3B& program, const Document& doc, int32_t p, Point thread, bool multiPass,
+                        bool closed) {
+  if (multiPass) {
+    WritePasses(program, doc);
+    return;
+  }
+  const Point start = WorkStart(doc, p);
+  program.LineTo(start);
+  WriteWorkElements(program, doc, start);
+  if (closed) program.LineTo(thread);
+}
+
+/// Every path in turn: generated, the jump from where the wire stands to its threading point, the path,
+/// a stop; a further stop at the end. An open single-pass path among several is threaded at its first
+/// element. Whether the passes of a plan are written is known once generation has set the punch/die
+/// mode (a cut-back position makes a punch); blocks from passes carry end-point comments.
+std::optional<ProgramText> PathsProgram(Document& doc, bool working) {
   GenerationRun run(doc);
   IndexLookup lookup(doc);
   std::optional<Program3B> program;
@@ -95,33 +161,35 @@ std::optional<ProgramText> SinglePassProgram(Document& doc, bool endPointComment
   for (int32_t p = 0; p < paths; ++p) {
     ClearWorkTable(doc);
     if (GeneratePath(doc, p, lookup) != 1) return std::nullopt;
-    const Point start = WorkStart(doc, p);
-    const Point thread = doc.pathOpen[p] && paths > 1 ? start : Point{doc.pathThreadX[p], doc.pathThreadY[p]};
+    const bool multiPass = doc.punchDieMode != 0;
+    const bool threadedAtStart = !multiPass && doc.pathOpen[p] && paths > 1;
+    const Point thread = threadedAtStart ? WorkStart(doc, p) : Point{doc.pathThreadX[p], doc.pathThreadY[p]};
     if (program) {
-      WriteJump(*program, thread);
+      WriteJump(*program, doc, p, thread, !multiPass);  // a pass introduction begins with its own stop
     } else {
       origin = ToMillimetres(RoundToMicrometres(thread));
-      program.emplace(NewProgram(doc, origin, endPointComments));
+      program.emplace(NewProgram(doc, origin, working || multiPass));
     }
-    program->LineTo(start);
-    WriteWorkElements(*program, doc, start);
-    if (doc.pathEntryKind == 1) program->LineTo(thread);
+    WriteGeneratedPath(*program, doc, p, thread, multiPass, doc.pathEntryKind == 1);
     program->Stop();
   }
-  if (!program) program.emplace(NewProgram(doc, origin, endPointComments));
+  if (!program) program.emplace(NewProgram(doc, origin, working));
   program->Stop();
   return ProgramText{program->Text(), origin};
 }
 
-/// The one open path: its contour offset as a whole, entered from the threading point; no return.
-std::optional<ProgramText> SingleOpenPathProgram(Document& doc, bool endPointComments) {
+/// The one open path: its contour offset as a whole (once per pass with a plan), entered from the
+/// threading point; no return, two stops.
+std::optional<ProgramText> SingleOpenPathProgram(Document& doc, bool working) {
+  const bool multiPass = doc.punchDieMode != 0;
   doc.currentOffsetSide = doc.pathOffsetSide[0];
-  if (OffsetWholeContour(doc, doc.pathContour[0], doc.pathOffsetUm[0]) != 1) return std::nullopt;
-  const Point origin = ToMillimetres(RoundToMicrometres(Point{doc.pathThreadX[0], doc.pathThreadY[0]}));
-  Program3B program = NewProgram(doc, origin, endPointComments);
-  const Point start = WorkStart(doc, 0);
-  program.LineTo(start);
-  WriteWorkElements(program, doc, start);
+  const int32_t c = doc.pathContour[0];
+  const bool made = multiPass ? GenerateOpenPathPasses(doc, c) == 1 : OffsetWholeContour(doc, c, doc.pathOffsetUm[0]) == 1;
+  if (!made) return std::nullopt;
+  const Point thread{doc.pathThreadX[0], doc.pathThreadY[0]};
+  const Point origin = ToMillimetres(RoundToMicrometres(thread));
+  Program3B program = NewProgram(doc, origin, working || multiPass);
+  WriteGeneratedPath(program, doc, 0, thread, multiPass, false);
   program.Stop();
   program.Stop();
   return ProgramText{program.Text(), origin};
@@ -171,9 +239,8 @@ int32_t WriteImportedProgram(Document& doc, const fs::path& path) {
 int32_t WriteProgram3B(Document& doc, const fs::path& path) {
   if (doc.programImportShown && doc.pathCount == 0) return WriteImportedProgram(doc, path);
   const bool working = IsWorkingProgram(doc, path);
-  const std::optional<ProgramText> program = doc.pathCount == 1 && doc.pathOpen[0]
-                                                 ? SingleOpenPathProgram(doc, working)
-                                                 : SinglePassProgram(doc, working);
+  const std::optional<ProgramText> program =
+      doc.pathCount == 1 && doc.pathOpen[0] ? SingleOpenPathProgram(doc, working) : PathsProgram(doc, working);
   if (!program) return kProgramGenerationFailed;
   if (!WriteOutputFile(doc, path, program->text)) return kProgramNotWritten;
   if (working) WriteCord(doc, program->origin);

@@ -73,6 +73,25 @@ TEST_F(WriteProgramTest, TwoPathsJumpFromWhereTheWireIsAndStop) {
   EXPECT_EQ(ends.back(), (MicroPoint{25000, 5000}));
 }
 
+TEST_F(WriteProgramTest, JumpToANewRowOfArrayCopiesGoesAroundTheDetour) {
+  // Three columns, two rows, numbered in a serpentine as the array copy numbers them.
+  const Point corners[] = {{0, 0}, {30, 0}, {60, 0}, {60, 20}, {30, 20}, {0, 20}};
+  for (const Point c : corners) AddSquare(c.x, c.y, 10);
+  for (const Point c : corners) ASSERT_GE(DefinePath(c + Point{5, 5}, c, c + Point{10, 0}, 0, 1), 0);
+  doc->copyCountX = 3;
+  doc->rowDetour = 5;
+  const std::string program = Write("array.3b");
+  // After path 2 the wire is back at (65, 5): 5 mm left, up to the next row, 5 mm right, then the stop.
+  EXPECT_NE(program.find("D\r\n"
+                         "N0021 B      0 B      0 B   5000 GX L3 \r\n"
+                         "N0022 B      0 B      0 B  20000 GY L2 \r\n"
+                         "N0023 B      0 B      0 B   5000 GX L1 \r\n"
+                         "D\r\n"),
+            std::string::npos)
+      << program;
+  EXPECT_EQ(test::ReplayProgram(program, {5000, 5000}).back(), (MicroPoint{5000, 25000}));
+}
+
 TEST_F(WriteProgramTest, WorkingProgramCarriesEndPointCommentsAndWritesTheOrigin) {
   AddSquare(0, 0, 10);
   ASSERT_EQ(DefinePath({-2.0004, -1.0006}, {0, 0}, {10, 0}, 0, 1), 0);
@@ -109,6 +128,56 @@ TEST_F(WriteProgramTest, UnwritableFileShowsTheMessage) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "警告");
   EXPECT_EQ(ui.messages[0].text, "文件打开错误!");
+}
+
+/// The program without its end-point comments, and a check that every block has one.
+std::string WithoutComments(const std::string& program) {
+  std::string out;
+  for (const std::string& line : test::ProgramLines(program)) {
+    const size_t comment = line.find("  [");
+    EXPECT_TRUE(line[0] != 'N' || comment != std::string::npos) << line;
+    out += line.substr(0, comment) + "\n";
+  }
+  return out;
+}
+
+TEST_F(WriteProgramTest, DieOfTwoPassesIntroducesEachPassAndStepsBetweenThem) {
+  AddSquare(0, 0, 10);
+  ASSERT_EQ(DefinePath({5, 5}, {0, 0}, {10, 0}, 100, 0), 0);  // inside
+  doc->punchDieMode = 2;
+  doc->passCount = 2;
+  doc->passOffsetUm[0] = 130;
+  doc->passOffsetUm[1] = 100;
+  doc->passParams[0][0] = 32, doc->passParams[0][1] = 8, doc->passParams[0][9] = 5;
+  doc->passParams[1][0] = 12, doc->passParams[1][1] = 4, doc->passParams[1][9] = 7;
+  doc->powerTubeMask[0] = 0b10110111;
+  doc->powerTubeMask[1] = 0b11;
+  const std::string program = Write("die.3b");
+  EXPECT_EQ(WithoutComments(program),
+            "D\n"
+            "N0001 B      0 B      0 B      1 GX L1 \n"  // marker of pass 1
+            "N0002 B      0 B      0 B      1 GX L3 \n"
+            "times:1 32 8 6 5\n"
+            "N0003 B   4870 B   4870 B   4870 GX L3 \n"  // lead-in to element 1 of pass 0
+            "N0004 B      0 B      0 B   9740 GX L1 \n"
+            "N0005 B      0 B      0 B   9740 GY L2 \n"
+            "N0006 B      0 B      0 B   9740 GX L3 \n"
+            "N0007 B      0 B      0 B   9740 GY L4 \n"
+            "D\n"
+            "N0008 B      0 B      0 B      2 GX L1 \n"
+            "N0009 B      0 B      0 B      2 GX L3 \n"
+            "times:2 12 4 2 7\n"
+            "N0010 B     30 B     30 B     30 GX L3 \n"  // from the end of pass 0 to the end of pass 1
+            "N0011 B      0 B      0 B   9800 GY L2 \n"  // pass 1 backward: clockwise
+            "N0012 B      0 B      0 B   9800 GX L1 \n"
+            "N0013 B      0 B      0 B   9800 GY L4 \n"
+            "N0014 B      0 B      0 B   9800 GX L3 \n"
+            "D\n"
+            "D\n");
+  const std::string pad(711 - 6, ' ');
+  // Comments are relative to the origin, the threading point.
+  EXPECT_NE(program.find("N0001 B      0 B      0 B      1 GX L1   [" + pad + "0.0010 " + pad + "0.0000]"),
+            std::string::npos);
 }
 
 TEST_F(WriteProgramTest, ImportedProgramIsWrittenBackWithItsStops) {
