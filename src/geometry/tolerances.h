@@ -62,4 +62,12 @@ constexpr double kCurveThinningDistance = 0.05;
 constexpr double kRadicalLineScaleX = 0.001;
 constexpr double kRadicalLineScaleY = 0.1;
 
+// Squared tangent lengths (mm^2) must reach this: |P - c|^2 - r^2 of the tangents from a point, and
+// L^2 + r^2 of the common tangents of two circles.
+constexpr double kMinTangentSquared = 0.001;
+
+// Two solutions of the three-object tangent circle are one circle when the sum of the absolute
+// differences of their centre coordinates and radii is below this.
+constexpr double kSameCircleManhattan = 0.01;
+
 }  // namespace zantor
