@@ -12,20 +12,39 @@ namespace {
 
 using namespace drawing_layout;
 
+// The fields of one entity record from bytes known to hold all of them.
+class RecordFieldsReader {
+ public:
+  explicit RecordFieldsReader(const char* at) : at_(at) {}
+  void Kind(EntityKind& kind) { kind = static_cast<EntityKind>(*at_++); }
+  void I32(int32_t& field) { Copy(field); }
+  void F64(double& field) { Copy(field); }
+
+ private:
+  template <class T>
+  void Copy(T& field) {
+    std::memcpy(&field, at_, sizeof field);
+    at_ += sizeof field;
+  }
+  const char* at_;
+};
+
 // Doc is `const Document` for the check (fields are only looked at) and `Document` for the store.
 template <class Doc>
 class DrawingReader {
   static constexpr bool kStore = !std::is_const_v<Doc>;
 
  public:
-  explicit DrawingReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit DrawingReader(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   const std::optional<std::string>& Refusal() const { return refusal_; }
 
   /// The version of the tag, or 0 for a tag of no known version.
   int Version() {
-    const std::string_view tag = Take(kTagBytes);
-    if (tag.size() != kTagBytes || tag.substr(0, 4) != kTagPrefix || tag.substr(5) != ".00") return 0;
+    const char* taken = Take(kTagBytes);
+    if (!taken) return 0;
+    const std::string_view tag(taken, kTagBytes);
+    if (tag.substr(0, 4) != kTagPrefix || tag.substr(5) != ".00") return 0;
     const char digit = tag[4];
     return digit >= '1' && digit <= '8' ? digit - '0' : 0;
   }
@@ -43,20 +62,15 @@ class DrawingReader {
     Field<double>(field);
   }
   template <class T>
-  void Kind(T& field) {
-    const auto kind = TakeValue<uint8_t>();
-    if (kind > static_cast<uint8_t>(EntityKind::ArcCw)) return Fail(kBadKind);
-    if constexpr (kStore) field = static_cast<EntityKind>(kind);
-  }
-  template <class T>
   void Redundant(T) {
     Take(sizeof(T));
   }
   template <class Array>
   void I32s(Array& values) {
-    const std::string_view bytes = Take(values.size() * sizeof(int32_t));
+    static_assert(sizeof(values[0]) == sizeof(int32_t));
+    const char* taken = Take(values.size() * sizeof(int32_t));
     if constexpr (kStore)
-      if (!failed()) std::memcpy(values.data(), bytes.data(), bytes.size());
+      if (taken) std::memcpy(values.data(), taken, values.size() * sizeof(int32_t));
   }
   template <class T>
   int32_t Count(T& field, int32_t capacity, const char* refusal) {
@@ -66,12 +80,13 @@ class DrawingReader {
     if constexpr (kStore) field = count;
     return count;
   }
-  bool ItemFollows() const { return !failed() && !bytes_.empty(); }
+  bool ItemFollows() const { return !failed() && at_ != end_; }
 
   template <class T>
   void DimText(T& text) {
-    const std::string_view field = Take(kDimTextBytes);
-    if (failed()) return;
+    const char* taken = Take(kDimTextBytes);
+    if (!taken) return;
+    const std::string_view field(taken, kDimTextBytes);
     const size_t end = field.find('\0');
     if (end == std::string_view::npos) return Fail(kBadDimText);
     const std::string_view gbk = field.substr(0, end);
@@ -85,9 +100,13 @@ class DrawingReader {
       const auto slot = TakeValue<int32_t>();
       if (failed() || slot == kRecordsEnd) return;
       if (slot < 1 || slot > kHighestSlot) return Fail(kBadSlot);
-      auto& e = doc.entities[slot];
-      VisitEntityFields(*this, e);
+      const char* record = Take(kEntityFieldBytes);
+      if (!record) return;
+      if (static_cast<uint8_t>(record[0]) > static_cast<uint8_t>(EntityKind::ArcCw)) return Fail(kBadKind);
       if constexpr (kStore) {
+        EntityRecord& e = doc.entities[slot];
+        RecordFieldsReader fields(record);
+        VisitEntityFields(fields, e);
         if (e.Occupied() && e.label >= 0 && e.label < kLabelNumbers)
           (e.kind == EntityKind::Line ? doc.lineLabelUsed : doc.arcLabelUsed)[e.label] = 1;
         doc.nextSlot = slot + 1;
@@ -102,12 +121,13 @@ class DrawingReader {
   void LabelBlock(Doc& doc, Series& series, LabelTail tail) {
     I32s(series);
     Redundant(int32_t{0});
-    const std::string_view rest = Take((kLabelBlockCells - kLabelNumbers - 1) * sizeof(int32_t));
+    constexpr int32_t kTailCells = kLabelBlockCells - kLabelNumbers - 1;
+    const char* rest = Take(kTailCells * sizeof(int32_t));
     if constexpr (kStore) {
-      if (failed() || tail != LabelTail::SlotFlagB) return;
-      for (size_t slot = 0; slot < rest.size() / sizeof(int32_t); ++slot)
+      if (!rest || tail != LabelTail::SlotFlagB) return;
+      for (int32_t slot = 0; slot < kTailCells; ++slot)
         if (!doc.entities[slot].Occupied())
-          std::memcpy(&doc.entities[slot].flagB, rest.data() + slot * sizeof(int32_t), sizeof(int32_t));
+          std::memcpy(&doc.entities[slot].flagB, rest + slot * sizeof(int32_t), sizeof(int32_t));
     }
   }
 
@@ -117,11 +137,11 @@ class DrawingReader {
     if constexpr (kStore) contours.assign(count, {});
     for (int32_t c = 0; c < count; ++c) {
       const int32_t size = Count(count_, kContourElements, kBadContourSize);
-      const std::string_view codes = Take(size * sizeof(int32_t));
-      if (failed()) return;
+      const char* codes = Take(size * sizeof(int32_t));
+      if (!codes) return;
       if constexpr (kStore) {
         contours[c].resize(size);
-        std::memcpy(contours[c].data(), codes.data(), codes.size());
+        std::memcpy(contours[c].data(), codes, size * sizeof(int32_t));
       }
     }
   }
@@ -130,32 +150,32 @@ class DrawingReader {
   bool failed() const { return refusal_.has_value(); }
   void Fail(const char* refusal) {
     if (!failed()) refusal_ = refusal;
-    bytes_ = {};
+    at_ = end_;
   }
 
-  // The next `size` bytes; empty once the file has ended inside them (then the reading fails).
-  std::string_view Take(size_t size) {
-    if (failed()) return {};
-    if (bytes_.size() < size) return Fail(kCutShort), std::string_view();
-    const std::string_view taken = bytes_.substr(0, size);
-    bytes_.remove_prefix(size);
+  // The next `size` bytes, or nullptr once the file has ended inside them (then the reading fails).
+  const char* Take(size_t size) {
+    if (size > static_cast<size_t>(end_ - at_)) return Fail(kCutShort), nullptr;
+    const char* taken = at_;
+    at_ += size;
     return taken;
   }
   template <class V>
   V TakeValue() {
     V value{};
-    const std::string_view bytes = Take(sizeof value);
-    if (!bytes.empty()) std::memcpy(&value, bytes.data(), sizeof value);
+    if (const char* taken = Take(sizeof value)) std::memcpy(&value, taken, sizeof value);
     return value;
   }
   template <class V, class T>
   void Field(T& field) {
-    const V value = TakeValue<V>();
+    static_assert(sizeof(V) == sizeof(T));
+    const char* taken = Take(sizeof(V));
     if constexpr (kStore)
-      if (!failed()) field = value;
+      if (taken) std::memcpy(&field, taken, sizeof(V));
   }
 
-  std::string_view bytes_;
+  const char* at_;
+  const char* end_;
   std::optional<std::string> refusal_;
   int32_t count_ = 0;  // where Contours counts go: they live in the vectors, not in a field
 };

@@ -1,4 +1,5 @@
 // The writer of version 8 drawing files.
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -13,11 +14,37 @@ namespace {
 
 using namespace drawing_layout;
 
+constexpr size_t kEmptyDrawingBytes = 167580;
+constexpr size_t kRecordBytes = sizeof(int32_t) + kEntityFieldBytes;
+
+// One entity record put together in a buffer of its size.
+class RecordFieldsWriter {
+ public:
+  explicit RecordFieldsWriter(char* at) : at_(at) {}
+  void Kind(EntityKind kind) { *at_++ = static_cast<char>(kind); }
+  void I32(int32_t v) { Copy(v); }
+  void F64(double v) { Copy(v); }
+
+ private:
+  template <class T>
+  void Copy(T v) {
+    std::memcpy(at_, &v, sizeof v);
+    at_ += sizeof v;
+  }
+  char* at_;
+};
+
+// Appends to a string whose size is grown ahead of the writing, so each field is one fixed-size copy.
 class DrawingWriter {
  public:
-  explicit DrawingWriter(std::string& out) : out_(out) {}
+  explicit DrawingWriter(size_t expectedSize) : out_(expectedSize, '\0') {}
 
-  void Tag() { out_.append("VER 8.00", kTagBytes); }
+  std::string Finish() && {
+    out_.resize(used_);
+    return std::move(out_);
+  }
+
+  void Tag() { PutBytes("VER 8.00", kTagBytes); }
   void Kind(EntityKind kind) { Put(static_cast<uint8_t>(kind)); }
   void I32(int32_t v) { Put(v); }
   void F32(float v) { Put(v); }
@@ -46,8 +73,11 @@ class DrawingWriter {
     for (int32_t slot = 1; slot <= kHighestSavedSlot; ++slot) {
       const EntityRecord& e = doc.entities[slot];
       if (!e.Occupied()) continue;
-      Put(slot);
-      VisitEntityFields(*this, e);
+      char record[kRecordBytes];
+      RecordFieldsWriter fields(record);
+      fields.I32(slot);
+      VisitEntityFields(fields, e);
+      PutBytes(record, sizeof record);
     }
     Put(kRecordsEnd);
   }
@@ -55,8 +85,9 @@ class DrawingWriter {
   void LabelBlock(const Document& doc, const std::array<int32_t, kLabelNumbers>& series, LabelTail tail) {
     I32s(series);
     Put(int32_t{0});
-    for (int32_t i = 0; i < kLabelBlockCells - kLabelNumbers - 1; ++i)
-      Put(tail == LabelTail::SlotFlagB ? doc.entities[i].flagB : doc.lineLabelUsed[i]);
+    constexpr int32_t kTailCells = kLabelBlockCells - kLabelNumbers - 1;
+    if (tail == LabelTail::LineLabels) return I32s(std::span(doc.lineLabelUsed).first(kTailCells));
+    for (int32_t slot = 0; slot < kTailCells; ++slot) Put(doc.entities[slot].flagB);
   }
 
   void Contours(const std::vector<std::vector<int32_t>>& contours) {
@@ -73,23 +104,24 @@ class DrawingWriter {
     static_assert(std::is_arithmetic_v<T>);
     PutBytes(&v, sizeof v);
   }
-  void PutBytes(const void* data, size_t size) { out_.append(static_cast<const char*>(data), size); }
+  void PutBytes(const void* data, size_t size) {
+    if (out_.size() - used_ < size) Grow(size);
+    std::memcpy(out_.data() + used_, data, size);
+    used_ += size;
+  }
+  [[gnu::noinline]] void Grow(size_t size) { out_.resize(std::max(2 * out_.size(), used_ + size)); }
 
-  std::string& out_;
+  std::string out_;
+  size_t used_ = 0;
 };
-
-constexpr size_t kEmptyDrawingBytes = 167580;
-constexpr size_t kRecordBytes = 109;
 
 }  // namespace
 
 std::string EncodeDrawing(const Document& doc) {
-  std::string out;
-  out.reserve(kEmptyDrawingBytes + kRecordBytes * static_cast<size_t>(doc.nextSlot));
-  DrawingWriter writer(out);
+  DrawingWriter writer(kEmptyDrawingBytes + kRecordBytes * static_cast<size_t>(std::max(doc.nextSlot, 1) - 1));
   writer.Tag();
   VisitDrawingItems(writer, doc, true);
-  return out;
+  return std::move(writer).Finish();
 }
 
 bool WriteDrawing(const Document& doc, const std::filesystem::path& path) {
