@@ -459,10 +459,11 @@ TEST_F(DrawingFileTest, FilesWithoutReaderOrUnreadableLeaveTheDrawing) {
   AddLine(*doc, 0, 0, 3, 3);
   const std::string before = EncodeDrawing(*doc);
   fs::create_directory(dir / "folder.dgr");
-  EXPECT_EQ(LoadFile(*doc, FileWith(SmallDrawingBytes(), "Part.Dxf")), LoadStatus::NoReader);
+  EXPECT_EQ(LoadFile(*doc, FileWith(SmallDrawingBytes(), "notes.txt")), LoadStatus::NoReader);
   EXPECT_EQ(LoadFile(*doc, dir / "missing.dgr"), LoadStatus::CannotOpen);
   EXPECT_EQ(LoadFile(*doc, dir / "folder.dgr"), LoadStatus::CannotOpen);
   ASSERT_EQ(ui.messages.size(), 3u);
+  EXPECT_EQ(ui.messages[0].text, "不能读取这种格式的文件");
   EXPECT_EQ(ui.messages[1].caption, "提示");
   EXPECT_EQ(ui.messages[1].text, "打开文件失败");
   EXPECT_EQ(EncodeDrawing(*doc), before);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/drawing_file.h"
+#include "files/load_file.h"
 #include "model/entity_table.h"
 #include "model/undo_history.h"
 #include "support/test_support.h"
@@ -124,6 +125,17 @@ TEST_F(FileCommandsTest, SaveAsLowersTheNameAppendsTheTypeAndChecksPaths) {
   EXPECT_TRUE(ui.echoes.empty());  // save-as prints no output line
 }
 
+TEST_F(FileCommandsTest, AnImportedDxfDrawingIsSavedUnderANewName) {
+  const fs::path imported = dir / "Part.Dxf";
+  fs::copy_file(fs::path(ZANTOR_FIXTURES) / "dxf" / "lines_arcs_r12_lf.dxf", imported);
+  const std::string original = test::ReadFileBytes(imported);
+  ASSERT_EQ(LoadFile(*doc, imported), LoadStatus::Loaded);
+  EXPECT_TRUE(doc->currentPath.empty());
+  EXPECT_FALSE(SaveCommand(*doc));  // save-as is asked for, and cancelled
+  EXPECT_EQ(ui.dialogsShown, 1);
+  EXPECT_EQ(test::ReadFileBytes(imported), original);
+}
+
 // --- Open --------------------------------------------------------------------------------------------
 
 TEST_F(FileCommandsTest, CancelAfterPreviewsReturnsExactlyToTheStateLeft) {
@@ -202,13 +214,13 @@ TEST_F(FileCommandsTest, ConfirmOfAFileThatCannotBeReadReturnsToTheStateLeft) {
 TEST_F(FileCommandsTest, PreviewLoadsOnlyOneFileOfAKindItCanRead) {
   fs::create_directory(dir / "folder.dgr");
   const fs::path drawing = DrawingWithLines("a.dgr", 2);
-  test::WriteFileBytes(dir / "b.dxf", "0\nEOF\n");
+  test::WriteFileBytes(dir / "b.txt", test::ReadFileBytes(drawing));
   test::WriteFileBytes(dir / "c.txt.dgr.bak", test::ReadFileBytes(drawing));
   ui.AnswerNextDialog([&](DialogRequest& request) {
     auto& open = dynamic_cast<OpenFileRequest&>(request);
     EXPECT_FALSE(open.selectionChanged({}));
     EXPECT_FALSE(open.selectionChanged({dir / "folder.dgr"}));
-    EXPECT_FALSE(open.selectionChanged({dir / "b.dxf"}));
+    EXPECT_FALSE(open.selectionChanged({dir / "b.txt"}));
     EXPECT_FALSE(open.selectionChanged({dir / "c.txt.dgr.bak"}));
     EXPECT_FALSE(open.selectionChanged({dir / "missing.dgr"}));
     EXPECT_TRUE(open.selectionChanged({drawing}));
