@@ -14,4 +14,11 @@ namespace zantor {
 /// instance a radius not above the minimum).
 int32_t OffsetEntity(Document& doc, int32_t slot, Point side, double d);
 
+/// Adds the offset of the whole traced contour holding the entity in `slot`, made by the whole-contour
+/// offset of wire compensation (OffsetWholeContour: elements turned head to tail, offset, neighbours
+/// joined where their offsets cross), on the side of `side` as OffsetEntity judges it for the picked
+/// entity. Returns the number of entities stored and finishes the edit; -1 with nothing stored when the
+/// entity is in no contour or the offset leaves nothing.
+int32_t OffsetContour(Document& doc, int32_t slot, Point side, double d);
+
 }  // namespace zantor

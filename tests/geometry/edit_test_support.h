@@ -28,6 +28,11 @@ inline void Draw(Document& doc, std::initializer_list<ElementRecord> elements) {
 }
 
 /// The occupied slots 1..9786 in slot order.
+/// The 10 x 5 rectangle from (0, 0), counter-clockwise from its bottom side, in slots 1 to 4.
+inline void DrawRectangle(Document& doc) {
+  Draw(doc, {Line({0, 0}, {10, 0}), Line({10, 0}, {10, 5}), Line({10, 5}, {0, 5}), Line({0, 5}, {0, 0})});
+}
+
 inline std::vector<ElementRecord> Entities(const Document& doc) {
   std::vector<ElementRecord> list;
   for (int32_t slot = 1; slot <= kScanTopSlot; ++slot)
