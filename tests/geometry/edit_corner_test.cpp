@@ -129,6 +129,21 @@ TEST_F(EditCornerTest, PickTakesTheNearestEndAndItsNearestNeighbour) {
   EXPECT_FALSE(PickCorner(*doc, {59, 50})) << "a lone line has no corner";
 }
 
+TEST_F(EditCornerTest, AFilletTheTableCannotHoldLeavesTheCornerAsItWas) {
+  test::DrawRectangle(*doc);
+  for (int32_t slot = 5; slot <= kMaxEntitySlot; ++slot) {
+    doc->entities[slot] = doc->entities[1];
+    doc->entities[slot].geom = Line({100, 1.0 * slot}, {101, 1.0 * slot}).geom;
+  }
+  doc->nextSlot = kMaxEntitySlot + 1;
+  EXPECT_EQ(Fillet(*doc, 1, 2, 1), -1);
+  EXPECT_TRUE(ui.SawMessage("图段太多!"));
+  EXPECT_TRUE(test::Same(doc->entities[1].Element(), Line({0, 0}, {10, 0})));
+  EXPECT_TRUE(test::Same(doc->entities[2].Element(), Line({10, 0}, {10, 5})));
+  EXPECT_FALSE(Chamfer(*doc, 1, 2, 1));
+  EXPECT_TRUE(test::Same(doc->entities[1].Element(), Line({0, 0}, {10, 0})));
+}
+
 TEST_F(EditCornerTest, FilletAllRoundsEveryCornerOnceAndSkipsTangentJoins) {
   test::DrawRectangle(*doc);
   test::Draw(*doc, {Line({20, 0}, {30, 0}), Ccw({30, 5}, 5, -90, 0)});  // already tangent

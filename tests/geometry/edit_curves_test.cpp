@@ -215,6 +215,15 @@ TEST_F(EditCurveTest, PiecesNextToALineStartWhereTheOneBeforeEnds) {
   EXPECT_LT(Distance(doc->entities[mixed.back()].End(), {3.5, 2.5}), 1e-12);
 }
 
+TEST_F(EditCurveTest, AFullTableStopsTheFitWithItsMessage) {
+  for (int32_t k = 1; k <= kMaxEntitySlot - 3; ++k) ASSERT_GT(AppendElement(*doc, Line({0, 1.0 * k}, {1, 1.0 * k})), 0);
+  std::vector<Point> points;
+  for (int k = 0; k < 10; ++k) points.push_back(test::OnCircle({0, -50}, 20, 10.0 * k));
+  EXPECT_EQ(FitPointsToArcs(*doc, points).size(), 3u);
+  EXPECT_TRUE(ui.SawMessage("图段太多!"));
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
 TEST_F(EditCurveTest, TwoPointsGiveNothingAndThreeCollinearOneLine) {
   EXPECT_TRUE(FitPointsToArcs(*doc, {{0, 0}, {5, 5}}).empty());
   EXPECT_TRUE(FitPointsToArcs(*doc, {{0, 0}, {0.01, 0}, {0.02, 0}, {0.03, 0}}).empty()) << "thinned to one point";
