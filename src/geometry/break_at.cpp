@@ -33,12 +33,10 @@ int32_t BreakAt(Document& doc, int32_t slot, Point p) {
   if (Distance(*foot, e.Start()) < kSamePointDistance || Distance(*foot, e.End()) < kSamePointDistance) return -1;
 
   ElementRecord rest = e;
-  rest.geom[kXs] = foot->x;
-  rest.geom[kYs] = foot->y;
+  SetGeomPoint(rest, kXs, *foot);
   const int32_t added = AppendElement(doc, rest);
   if (added < 0) return -1;
-  e.geom[kXe] = foot->x;
-  e.geom[kYe] = foot->y;
+  SetGeomPoint(e, kXe, *foot);
   RecomputeLineTriple(e);
   ReplaceGeometry(doc, slot, e);
   FinishEdit(doc);

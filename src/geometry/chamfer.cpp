@@ -51,10 +51,8 @@ bool PlaceChamfer(Document& doc, int32_t a, int32_t b, double d) {
   const std::optional<Point> onOutOf = PointAtDistance(corner.outOf, at, d);
   if (!onInto || !onOutOf) return false;
   if (AppendElement(doc, LineElement(*onInto, *onOutOf)) < 0) return false;
-  corner.into.geom[kXe] = onInto->x;
-  corner.into.geom[kYe] = onInto->y;
-  corner.outOf.geom[kXs] = onOutOf->x;
-  corner.outOf.geom[kYs] = onOutOf->y;
+  SetGeomPoint(corner.into, kXe, *onInto);
+  SetGeomPoint(corner.outOf, kXs, *onOutOf);
   StoreCorner(doc, corner);
   return true;
 }

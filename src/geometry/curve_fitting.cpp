@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "geometry/circle_constructions.h"
+#include "geometry/element_store.h"
 #include "geometry/entity_measures.h"
 #include "geometry/entity_transforms.h"
 #include "geometry/tangent_lines.h"
@@ -39,17 +40,13 @@ int32_t StorePiece(Document& doc, Point p1, Point p2, Point p3) {
   if (slot < 0) return -1;
   EntityRecord& e = doc.entities[slot];
   e.kind = arc->start == p1 ? EntityKind::ArcCcw : EntityKind::ArcCw;
-  e.geom[kXs] = p1.x;
-  e.geom[kYs] = p1.y;
-  e.geom[kXe] = p3.x;
-  e.geom[kYe] = p3.y;
+  SetGeomPoint(e, kXs, p1);
+  SetGeomPoint(e, kXe, p3);
   return slot;
 }
 
 void MoveStart(Document& doc, int32_t slot, Point p) {
-  EntityRecord& e = doc.entities[slot];
-  e.geom[kXs] = p.x;
-  e.geom[kYs] = p.y;
+  SetGeomPoint(doc.entities[slot], kXs, p);
   RecomputeLineTriple(doc, slot);
 }
 
@@ -72,8 +69,7 @@ void JoinPieces(Document& doc, int32_t a, int32_t b, std::vector<int32_t>& chain
     if (const std::optional<Segment> t = JoiningTangent(ea, eb)) {
       const int32_t line = AddLine(doc, t->start.x, t->start.y, t->end.x, t->end.y, kFittedLineOrigin);
       if (line > 0) {
-        doc.entities[a].geom[kXe] = t->start.x;
-        doc.entities[a].geom[kYe] = t->start.y;
+        SetGeomPoint(doc.entities[a], kXe, t->start);
         MoveStart(doc, b, t->end);
         chain.push_back(line);
         return;

@@ -12,6 +12,14 @@ namespace zantor {
 /// -1 when the table refuses it.
 int32_t AppendElement(Document& doc, const ElementRecord& e);
 
+/// Writes p into the geometry at index and index + 1 (kXs for the start, kXe the end, kCx the centre)
+/// of an element or entity record.
+template <typename Record>
+void SetGeomPoint(Record& e, int index, Point p) {
+  e.geom[index] = p.x;
+  e.geom[index + 1] = p.y;
+}
+
 /// Writes kind and geometry of an element into an occupied slot (label, origin and refs stay) and
 /// marks the crossing points stale.
 void ReplaceGeometry(Document& doc, int32_t slot, const ElementRecord& e);

@@ -7,17 +7,13 @@
 #include "cam/contour_tracing.h"
 #include "geometry/corner.h"
 #include "geometry/edit_finish.h"
+#include "geometry/element_store.h"
 #include "geometry/fillet_centre.h"
 #include "geometry/reversal.h"
 #include "model/entity_table.h"
 
 namespace zantor {
 namespace {
-
-void SetPoint(ElementRecord& e, int index, Point p) {
-  e.geom[index] = p.x;
-  e.geom[index + 1] = p.y;
-}
 
 int32_t FilletOrigin(const OrientedCorner& c) {
   const int lines = (c.into.kind == EntityKind::Line) + (c.outOf.kind == EntityKind::Line);
@@ -40,14 +36,12 @@ int32_t PlaceFillet(Document& doc, int32_t a, int32_t b, double r) {
   const int32_t arc = AddCircleWithRefs(doc, placement->centre.x, placement->centre.y, r, FilletOrigin(corner), parents);
   if (arc < 0) return -1;
   EntityRecord& record = doc.entities[arc];
-  record.geom[kXs] = placement->onFirst.x;
-  record.geom[kYs] = placement->onFirst.y;
-  record.geom[kXe] = placement->onSecond.x;
-  record.geom[kYe] = placement->onSecond.y;
+  SetGeomPoint(record, kXs, placement->onFirst);
+  SetGeomPoint(record, kXe, placement->onSecond);
   SetMinorArcDirection(doc, arc);
 
-  SetPoint(corner.into, kXe, placement->onFirst);
-  SetPoint(corner.outOf, kXs, placement->onSecond);
+  SetGeomPoint(corner.into, kXe, placement->onFirst);
+  SetGeomPoint(corner.outOf, kXs, placement->onSecond);
   StoreCorner(doc, corner);
   return arc;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "geometry/angles.h"
+#include "geometry/element_store.h"
 #include "geometry/entity_measures.h"
 #include "geometry/entity_transforms.h"
 #include "geometry/reversal.h"
@@ -74,11 +75,9 @@ bool MergeLines(Document& doc, int32_t i, int32_t j) {
   }
   // Partial overlap: more than the slack of b lies on a, the rest beyond one of a's ends.
   if (startInside && sb.from < sa.to - kMergePositionSlack) {
-    a.geom[kXe] = b.geom[kXe];
-    a.geom[kYe] = b.geom[kYe];
+    SetGeomPoint(a, kXe, b.End());
   } else if (endInside && sb.to > sa.from + kMergePositionSlack) {
-    a.geom[kXs] = b.geom[kXs];
-    a.geom[kYs] = b.geom[kYs];
+    SetGeomPoint(a, kXs, b.Start());
   } else {
     return false;
   }
@@ -109,14 +108,12 @@ bool StrictlyInside(const Span& sweep, double offset) {
 }
 
 void SetArcPoint(EntityRecord& e, int index, double angle) {
-  e.geom[index] = e.geom[kCx] + e.geom[kR] * std::cos(angle);
-  e.geom[index + 1] = e.geom[kCy] + e.geom[kR] * std::sin(angle);
+  SetGeomPoint(e, index, e.Centre() + e.Radius() * Point{std::cos(angle), std::sin(angle)});
 }
 
 // Makes a counter-clockwise arc the whole circle, starting where it starts.
 void CloseArc(EntityRecord& e) {
-  e.geom[kXe] = e.geom[kXs];
-  e.geom[kYe] = e.geom[kYs];
+  SetGeomPoint(e, kXe, e.Start());
 }
 
 // Runs the arc pair (i, j); true when j was deleted.

@@ -20,15 +20,10 @@ namespace {
 // The image of a point at copy step k (k = 1 for an in-place transform).
 using StepMap = std::function<Point(Point, int32_t)>;
 
-void SetPoint(ElementRecord& e, int index, Point p) {
-  e.geom[index] = p.x;
-  e.geom[index + 1] = p.y;
-}
-
 void MapElement(ElementRecord& e, const StepMap& map, int32_t step) {
-  SetPoint(e, kXs, map(e.Start(), step));
-  SetPoint(e, kXe, map(e.End(), step));
-  if (IsArc(e.kind)) SetPoint(e, kCx, map(e.Centre(), step));
+  SetGeomPoint(e, kXs, map(e.Start(), step));
+  SetGeomPoint(e, kXe, map(e.End(), step));
+  if (IsArc(e.kind)) SetGeomPoint(e, kCx, map(e.Centre(), step));
   RecomputeLineTriple(e);
 }
 

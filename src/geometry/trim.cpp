@@ -25,11 +25,6 @@ bool IsClosedArc(const ElementRecord& e) {
   return IsArc(e.kind) && !(Distance(e.Start(), e.End()) > kOpenEntityDistance);
 }
 
-void SetPoint(ElementRecord& e, int index, Point p) {
-  e.geom[index] = p.x;
-  e.geom[index + 1] = p.y;
-}
-
 // True when the angle of p lies on the arc piece from `from` to `to` in the arc's running direction,
 // with kAngleSlack at both ends.
 bool OnArcPiece(const ElementRecord& arc, Point from, Point to, Point p) {
@@ -62,8 +57,8 @@ int32_t PieceAt(const ElementRecord& e, const std::vector<Point>& cuts, Point cl
 
 // Moves the ends of the entity in slot and keeps a line's triple in step.
 void WriteEnds(Document& doc, int32_t slot, ElementRecord e, Point start, Point end) {
-  SetPoint(e, kXs, start);
-  SetPoint(e, kXe, end);
+  SetGeomPoint(e, kXs, start);
+  SetGeomPoint(e, kXe, end);
   RecomputeLineTriple(e);
   ReplaceGeometry(doc, slot, e);
 }
@@ -87,8 +82,8 @@ TrimOutcome CutPiece(Document& doc, int32_t slot, const std::vector<Point>& cuts
   // The far piece is stored first, so a full table leaves the entity whole.
   const bool clockwise = e.kind == EntityKind::ArcCw;
   ElementRecord far = e;
-  if (clockwise) SetPoint(far, kXe, cuts[piece - 1]);
-  else SetPoint(far, kXs, cuts[piece]);
+  if (clockwise) SetGeomPoint(far, kXe, cuts[piece - 1]);
+  else SetGeomPoint(far, kXs, cuts[piece]);
   RecomputeLineTriple(far);
   if (AppendElement(doc, far) < 0) return TrimOutcome::Refused;
   if (clockwise) WriteEnds(doc, slot, e, cuts[piece], e.End());
