@@ -1,4 +1,4 @@
-// zantor-cli info [--json] FILE: loads FILE as the program would and prints its tables: entity counts,
+// zantor-cli info [--json] [--units auto|mm|inch] FILE: loads FILE as the program would and prints its tables: entity counts,
 // total length and bounding box, paths, contours, points, dimensions, pause points, pass header and
 // view window.
 #include <charconv>
@@ -138,9 +138,10 @@ ReportNode PassHeader(const Document& doc) {
 }  // namespace
 
 int RunInfo(const Args& args) {
-  const auto parsed = ParseArgs("info", args, {"--json"}, 1);
+  const auto parsed = ParseArgs("info", args, {"--json", "--units"}, 1);
   if (!parsed) return kExitUsage;
   CliSession session;
+  session.doc().settings.dxfUnits = parsed->dxfUnits;
   if (!session.Load(parsed->positional[0])) return kExitFailure;
   const Document& doc = session.doc();
   const ReportNode report = ReportMembers{

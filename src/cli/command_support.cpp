@@ -45,8 +45,18 @@ std::optional<ParsedArgs> ParseArgs(std::string_view command, const Args& args,
                                     std::initializer_list<std::string_view> allowedFlags, size_t positionalCount) {
   ParsedArgs parsed;
   bool optionsEnded = false;
-  for (const std::string& arg : args) {
-    if (!optionsEnded && arg == "--") {
+  for (auto it = args.begin(); it != args.end(); ++it) {
+    const std::string& arg = *it;
+    if (!optionsEnded && arg == "--units" &&
+        std::find(allowedFlags.begin(), allowedFlags.end(), arg) != allowedFlags.end()) {
+      const std::string value = ++it == args.end() ? std::string() : *it;
+      if (value != "auto" && value != "mm" && value != "inch") {
+        std::fprintf(stderr, "zantor-cli %.*s: --units takes auto, mm or inch\n", int(command.size()), command.data());
+        PrintUsage(command);
+        return std::nullopt;
+      }
+      parsed.dxfUnits = value == "mm" ? DxfUnits::Millimetres : value == "inch" ? DxfUnits::Inches : DxfUnits::Auto;
+    } else if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       if (std::find(allowedFlags.begin(), allowedFlags.end(), arg) == allowedFlags.end()) {

@@ -23,11 +23,13 @@ constexpr int kExitUsage = 2;
 struct ParsedArgs {
   std::vector<std::string> positional;
   std::vector<std::string> flags;
+  DxfUnits dxfUnits = DxfUnits::Auto;  // "--units auto|mm|inch": how DXF files are scaled
   bool Has(std::string_view flag) const;
 };
 
-/// Options ("--name", any before a "--") and positional arguments. nullopt, after the command's usage
-/// line on stderr, when an option is not allowed or the number of positional arguments differs.
+/// Options ("--name", any before a "--") and positional arguments; "--units", when allowed, takes the
+/// next argument as its value. nullopt, after the command's usage line on stderr, when an option is not
+/// allowed, a value is not known or the number of positional arguments differs.
 std::optional<ParsedArgs> ParseArgs(std::string_view command, const Args& args,
                                     std::initializer_list<std::string_view> allowedFlags, size_t positionalCount);
 

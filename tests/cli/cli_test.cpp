@@ -149,5 +149,30 @@ TEST_F(CliTest, UnwritableOutputExitsWithOne) {
   EXPECT_FALSE(fs::exists(scratch / "no-such-folder"));
 }
 
+TEST_F(CliTest, ImportsEveryFormatAndScalesDxfByTheUnitsOption) {
+  const std::string inches = (kFixtures / "dxf" / "inches.dxf").string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* length;  // "totalLength" in the JSON report
+  };
+  const Case cases[] = {
+      {{"info", "--json", inches}, "\"totalLength\": 261.19290680236145"},
+      {{"info", "--units", "inch", "--json", inches}, "\"totalLength\": 261.19290680236145"},
+      {{"info", "--json", "--units", "mm", inches}, "\"totalLength\": 10.283185307179586"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.length), std::string::npos) << run.out;
+  }
+  const fs::path listing = scratch / "inches.dat";
+  ASSERT_EQ(Run({"convert", "--units", "auto", inches, listing.string()}).status, 0);
+  const CliRun back = Run({"info", "--json", listing.string()});
+  EXPECT_EQ(back.status, 0) << back.err;
+  EXPECT_NE(back.out.find("\"totalLength\": 261.1929"), std::string::npos) << back.out;
+  EXPECT_EQ(Run({"info", "--units", "cm", inches}).status, 2);
+  EXPECT_EQ(Run({"info", inches, "--units"}).status, 2);
+}
+
 }  // namespace
 }  // namespace zantor
