@@ -22,5 +22,6 @@ int RunEval(const Args& args);     // command_eval.cpp
 int RunNew(const Args& args);      // command_new.cpp
 int RunInfo(const Args& args);     // command_info.cpp
 int RunConvert(const Args& args);  // command_convert.cpp
+int Run3B(const Args& args);       // command_3b.cpp
 
 }  // namespace zantor::cli

@@ -20,6 +20,10 @@ constexpr double kQuarterTurn = std::numbers::pi / 2.0;
 // circle.
 constexpr int64_t kCountSearch = 3;
 
+// The count along the axis the end lies nearer to (in the other direction) ends nearest nearly always;
+// the other axis is tried only when that count misses the target by more than this (um).
+constexpr double kOtherAxisMiss = 0.5;
+
 int32_t SignQuadrant(int64_t x, int64_t y) {
   if (x > 0) return y > 0 ? 1 : 4;
   return y > 0 ? 2 : 3;
@@ -137,9 +141,11 @@ std::optional<ArcChoice> ArcBlock(MicroPoint start, Point target, bool counterCl
 
   const CountAxis preferred = std::fabs(target.y) <= std::fabs(target.x) ? CountAxis::Y : CountAxis::X;
   const CountAxis other = preferred == CountAxis::Y ? CountAxis::X : CountAxis::Y;
-  const Candidate first = BestCountAlong(preferred, base, target, AxisTravel(preferred, radius, from, length));
-  const Candidate second = BestCountAlong(other, base, target, AxisTravel(other, radius, from, length));
-  const Candidate& best = second.miss < first.miss ? second : first;
+  Candidate best = BestCountAlong(preferred, base, target, AxisTravel(preferred, radius, from, length));
+  if (best.miss > kOtherAxisMiss * kOtherAxisMiss) {
+    const Candidate second = BestCountAlong(other, base, target, AxisTravel(other, radius, from, length));
+    if (second.miss < best.miss) best = second;
+  }
   if (best.choice.block.j == 0) return std::nullopt;
   return best.choice;
 }

@@ -29,10 +29,11 @@ struct ArcChoice {
 
 /// The arc block from `start` (relative to the counted centre) towards `target` (micrometres relative to
 /// the same centre, unrounded) that sweeps about `sweep` radians (0 < sweep <= 2 pi; 2 pi: a full circle
-/// back to the start) in the given direction. Of the counting axes and count lengths near the nominal
-/// travel it takes the one whose count ends nearest the target, preferring on a tie the axis the end
-/// lies nearer to in the other direction (GY when |target y| <= |target x|). nullopt when the best count
-/// does not move the wire or the start is the centre.
+/// back to the start) in the given direction. Of the count lengths near the nominal travel it takes the
+/// one whose count ends nearest the target, counting along the axis the end lies nearer to in the other
+/// direction (GY when |target y| <= |target x|), or along the other axis when that count misses by more
+/// than half a micrometre and the other comes nearer. nullopt when the best count does not move the
+/// wire or the start is the centre.
 std::optional<ArcChoice> ArcBlock(MicroPoint start, Point target, bool counterClockwise, double sweep);
 
 /// "N%04d B%7ld B%7ld B%7ld G? Z": the block with its number, without a line end.

@@ -234,13 +234,23 @@ int32_t WriteImportedProgram(Document& doc, const fs::path& path) {
   return kProgramWritten;
 }
 
+std::optional<ProgramText> PathsProgramText(Document& doc, bool working) {
+  if (doc.pathCount == 1 && doc.pathOpen[0]) return SingleOpenPathProgram(doc, working);
+  return PathsProgram(doc, working);
+}
+
 }  // namespace
+
+std::optional<std::string> Program3BText(Document& doc) {
+  std::optional<ProgramText> program = PathsProgramText(doc, false);
+  if (!program) return std::nullopt;
+  return std::move(program->text);
+}
 
 int32_t WriteProgram3B(Document& doc, const fs::path& path) {
   if (doc.programImportShown && doc.pathCount == 0) return WriteImportedProgram(doc, path);
   const bool working = IsWorkingProgram(doc, path);
-  const std::optional<ProgramText> program =
-      doc.pathCount == 1 && doc.pathOpen[0] ? SingleOpenPathProgram(doc, working) : PathsProgram(doc, working);
+  const std::optional<ProgramText> program = PathsProgramText(doc, working);
   if (!program) return kProgramGenerationFailed;
   if (!WriteOutputFile(doc, path, program->text)) return kProgramNotWritten;
   if (working) WriteCord(doc, program->origin);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "model/document.h"
 
@@ -19,6 +21,10 @@ constexpr int32_t kProgramNotWritten = 0;          // the file could not be writ
 /// every block its end-point comment. With an imported program shown and no path defined, the imported
 /// text is written back instead.
 int32_t WriteProgram3B(Document& doc, const std::filesystem::path& path);
+
+/// The program text WriteProgram3B would write to a file other than nc.3b, generating every path;
+/// nullopt when generation failed (after its message). Nothing is written to disk.
+std::optional<std::string> Program3BText(Document& doc);
 
 /// WriteProgram3B for the save commands: true when the program was written.
 bool Save3BProgram(Document& doc, const std::filesystem::path& path);
