@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "files/drawing_file.h"
+#include "model/entity_table.h"
 #include "support/test_support.h"
 
 namespace zantor {
@@ -172,6 +174,100 @@ TEST_F(CliTest, ImportsEveryFormatAndScalesDxfByTheUnitsOption) {
   EXPECT_NE(back.out.find("\"totalLength\": 261.1929"), std::string::npos) << back.out;
   EXPECT_EQ(Run({"info", "--units", "cm", inches}).status, 2);
   EXPECT_EQ(Run({"info", inches, "--units"}).status, 2);
+}
+
+// --- 3b ----------------------------------------------------------------------------------------
+
+/// A drawing of the 10 x 10 square (counter-clockwise from the origin) beside the runs; with a path
+/// threaded at (-2, -1) and cut in at the origin when asked.
+fs::path SquareDrawing(const fs::path& dir, bool withPath) {
+  auto doc = NewDocument();
+  AddLine(*doc, 0, 0, 10, 0);
+  AddLine(*doc, 10, 0, 10, 10);
+  AddLine(*doc, 10, 10, 0, 10);
+  AddLine(*doc, 0, 10, 0, 0);
+  if (withPath) {
+    doc->pathCount = 1;
+    doc->pathThreadX[0] = -2, doc->pathThreadY[0] = -1;
+    doc->pathDirX[0] = doc->pathDirX2[0] = 10;
+    doc->pathOffsetUm[0] = 100;
+    doc->pathOffsetSide[0] = 1;
+  }
+  const fs::path path = dir / (withPath ? "square-path.dgr" : "square.dgr");
+  EXPECT_TRUE(WriteDrawing(*doc, path));
+  return path;
+}
+
+// The square compensated 100 um outside, from the lead-in to the return line.
+constexpr char kSquareProgram[] =
+    "N0001 B   1900 B    900 B   1900 GX L1 \r\n"
+    "N0002 B      0 B      0 B  10200 GX L1 \r\n"
+    "N0003 B      0 B      0 B  10200 GY L2 \r\n"
+    "N0004 B      0 B      0 B  10200 GX L3 \r\n"
+    "N0005 B      0 B      0 B  10200 GY L4 \r\n"
+    "N0006 B   1900 B    900 B   1900 GX L3 \r\n"
+    "D\r\nD\r\n";
+
+TEST_F(CliTest, ThreeBDefinesThePathFromItsPointsAndWritesTheProgram) {
+  const fs::path out = scratch / "square.3b";
+  const CliRun run = Run({"3b", SquareDrawing(scratch, false).string(), "-o", out.string(), "--path",
+                          "-2,-1,0,0,10,0", "--offset", "100", "--side", "right"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadFileBytes(out), kSquareProgram);
+}
+
+TEST_F(CliTest, ThreeBAndConvertUseTheStoredPaths) {
+  const fs::path drawing = SquareDrawing(scratch, true);
+  const fs::path out = scratch / "stored.3b";
+  EXPECT_EQ(Run({"3b", drawing.string(), "-o", out.string()}).status, 0);
+  EXPECT_EQ(test::ReadFileBytes(out), kSquareProgram);
+  const fs::path converted = scratch / "converted.3b";
+  EXPECT_EQ(Run({"convert", drawing.string(), converted.string()}).status, 0);
+  EXPECT_EQ(test::ReadFileBytes(converted), kSquareProgram);
+  const fs::path listing = scratch / "square.dat";
+  EXPECT_EQ(Run({"convert", drawing.string(), listing.string()}).status, 0);
+  EXPECT_EQ(test::ReadFileBytes(listing).substr(0, 58),
+            "L  1=     0.00000,     0.00000,    10.00000,     0.00000\r\n");
+}
+
+TEST_F(CliTest, ThreeBWritesTheMultiPassPlanAndClearCorners) {
+  const fs::path out = scratch / "die.3b";
+  const CliRun run = Run({"3b", SquareDrawing(scratch, false).string(), "-o", out.string(), "--path",
+                          "5,5,0,0,10,0", "--side", "left", "--passes", "130,100", "--die", "--clear-corner", "100"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string program = test::ReadFileBytes(out);
+  EXPECT_EQ(program.substr(0, 3), "D\r\n");
+  EXPECT_NE(program.find("\r\ntimes:1 0 0 0 0\r\n"), std::string::npos);
+  EXPECT_NE(program.find("\r\ntimes:2 0 0 0 0\r\n"), std::string::npos);
+  // Three clear corners of two lines in each pass: 4 sides and 6 excursion lines per pass.
+  size_t blocks = 0;
+  for (size_t at = program.find("\nN"); at != std::string::npos; at = program.find("\nN", at + 1)) ++blocks;
+  EXPECT_EQ(blocks + (program[0] == 'N'), 2u * 2 + 1 + 10 + 1 + 10);  // markers, lead-in, pass, step, pass
+}
+
+TEST_F(CliTest, ThreeBFailuresWriteNothing) {
+  const std::string square = SquareDrawing(scratch, false).string();
+  const fs::path out = scratch / "none.3b";
+  const CliRun offOutline = Run({"3b", square, "-o", out.string(), "--path", "20,-1,20,0"});
+  EXPECT_EQ(offOutline.status, 1);
+  EXPECT_NE(offOutline.err.find("请选择图段起末点,如果不是请打断."), std::string::npos) << offOutline.err;
+  const CliRun noCutBack = Run({"3b", square, "-o", out.string(), "--path", "-2,-1,0,0", "--passes", "120,100",
+                                "--punch", "--cut-off", "once"});
+  EXPECT_EQ(noCutBack.status, 1);
+  EXPECT_NE(noCutBack.err.find("没有定义反切位置!"), std::string::npos) << noCutBack.err;
+  const CliRun noPaths = Run({"3b", square, "-o", out.string()});
+  EXPECT_EQ(noPaths.status, 1);
+  EXPECT_NE(noPaths.err.find("没有定义加工路径,不能保存3B文件"), std::string::npos) << noPaths.err;
+  EXPECT_FALSE(fs::exists(out));
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"3b", square}, {"3b", square, "-o", out.string(), "--side", "up"},
+        {"3b", square, "-o", out.string(), "--path", "1,2,3"}, {"3b", square, "-o", out.string(), "--punch", "--die"},
+        {"3b", square, "-o", out.string(), "--passes", "100,x"}}) {
+    EXPECT_EQ(Run(bad).status, 2) << bad.back();
+  }
+  const CliRun noDieOrPunch = Run({"3b", square, "-o", out.string(), "--path", "5,5,0,0", "--passes", "100"});
+  EXPECT_EQ(noDieOrPunch.status, 1);
+  EXPECT_NE(noDieOrPunch.err.find("凸凹模必须选择!"), std::string::npos) << noDieOrPunch.err;
 }
 
 }  // namespace
