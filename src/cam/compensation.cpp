@@ -76,10 +76,12 @@ Intersection Crossings(const ElementRecord& u, const ElementRecord& v) {
   return IntersectCircles(CircleTripleOf(u), CircleTripleOf(v));
 }
 
+double SquaredDistance(Point a, Point b) { return Dot(a - b, a - b); }
+
 // Joins u's end to v's start. Returns the connection element to put between them, if any.
 std::optional<ElementRecord> Join(Offset& u, Offset& v, JoinRule rule, bool joinByLine) {
   const Point p = u.e.End();
-  if (Distance(p, v.e.Start()) < kJoinGap) return std::nullopt;
+  if (SquaredDistance(p, v.e.Start()) < kJoinGap * kJoinGap) return std::nullopt;
   const Intersection crossing = Crossings(u.e, v.e);
   if (crossing.count == 0) {
     if (u.e.kind == EntityKind::Line && v.e.kind == EntityKind::Line) {  // parallel lines
@@ -90,7 +92,7 @@ std::optional<ElementRecord> Join(Offset& u, Offset& v, JoinRule rule, bool join
     return Connection(u, v, joinByLine);
   }
   const auto& [first, second] = crossing.points;
-  Point joint = Distance(p, first) < Distance(p, second) ? first : second;
+  Point joint = SquaredDistance(p, first) < SquaredDistance(p, second) ? first : second;
   if (rule == JoinRule::Generation && crossing.count == 2 && IsArc(u.e.kind) && IsArc(v.e.kind)) {
     const Point other = joint == first ? second : first;
     if (PointOnEntity(u.e, other) && PointOnEntity(v.e, other)) joint = other;
@@ -120,17 +122,21 @@ std::vector<CompensatedElement> CompensateOutline(Document& doc, const std::vect
   if (offsets.empty()) return result;
   const size_t n = offsets.size();
   const bool joinByLine = doc.settings.joinByLine != 0;
-  std::vector<std::optional<ElementRecord>> after(n);  // connection element following element i
-  for (size_t i = 0; i + 1 < n; ++i) after[i] = Join(offsets[i], offsets[i + 1], rule, joinByLine);
-  if (closed && n > 1) after[n - 1] = Join(offsets[n - 1], offsets[0], rule, joinByLine);
-  result.reserve(n + 8);
+  std::vector<size_t> connectedAfter;  // element i is followed by doc.connections[k] for connectedAfter[k] == i
+  auto join = [&](size_t i, size_t j) {
+    if (auto connection = Join(offsets[i], offsets[j], rule, joinByLine)) {
+      connectedAfter.push_back(i);
+      doc.connections.push_back(*connection);
+    }
+  };
+  for (size_t i = 0; i + 1 < n; ++i) join(i, i + 1);
+  if (closed && n > 1) join(n - 1, 0);
+  result.reserve(n + doc.connections.size());
+  size_t k = 0;
   for (size_t i = 0; i < n; ++i) {
     RecomputeLineTriple(offsets[i].e);
     result.push_back({offsets[i].e, offsets[i].slot});
-    if (after[i]) {
-      result.push_back({*after[i], 0});
-      doc.connections.push_back(*after[i]);
-    }
+    for (; k < connectedAfter.size() && connectedAfter[k] == i; ++k) result.push_back({doc.connections[k], 0});
   }
   return result;
 }

@@ -12,11 +12,9 @@ namespace {
 // Number of other traced entities with an end point touching p (the pair's tolerance, as EntitiesTouch).
 int32_t TouchersAt(const Document& doc, EndPointLookup& lookup, int32_t slot, Point p,
                    const std::vector<uint8_t>& traced) {
-  std::vector<int32_t> near;
-  lookup.SlotsNear(p, kMaxTouchTolerance, near);
   const double own = TouchTolerance(doc.entities[slot]);
   int32_t count = 0;
-  for (int32_t other : near) {
+  for (int32_t other : lookup.Near(p, kMaxTouchTolerance)) {
     if (other == slot || other >= static_cast<int32_t>(traced.size()) || !traced[other]) continue;
     const EntityRecord& e = doc.entities[other];
     const double tolerance = std::max(own, TouchTolerance(e));

@@ -31,10 +31,8 @@ int32_t HighestTracedSlot(const Document& doc) {
 void TouchingSlots(const Document& doc, EndPointLookup& lookup, int32_t slot, int32_t n,
                    std::vector<int32_t>& out) {
   out.clear();
-  std::vector<int32_t> near;
   for (Point p : {doc.entities[slot].Start(), doc.entities[slot].End()}) {
-    lookup.SlotsNear(p, kMaxTouchTolerance, near);
-    for (int32_t other : near)
+    for (int32_t other : lookup.Near(p, kMaxTouchTolerance))
       if (other != slot && other <= n && EntitiesTouch(doc, slot, other) == 1) out.push_back(other);
   }
   std::sort(out.begin(), out.end());

@@ -19,7 +19,22 @@ class EndPointLookup {
   virtual void SlotsNear(Point p, double h, std::vector<int32_t>& out) = 0;
   /// Tells the look-up that end points moved or entities were added or removed.
   virtual void EntitiesChanged() = 0;
+
+  /// SlotsNear into a buffer of this look-up, valid until the next call of Near.
+  const std::vector<int32_t>& Near(Point p, double h) {
+    SlotsNear(p, h, near_);
+    return near_;
+  }
+
+ private:
+  std::vector<int32_t> near_;
 };
+
+/// True when a and b are closer than tolerance (Euclidean, compared squared).
+inline bool Closer(Point a, Point b, double tolerance) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy < tolerance * tolerance;
+}
 
 /// Look-ups through doc.endPointIndex: the index of the open generation run when it is current,
 /// otherwise built once by this object (and again after EntitiesChanged).

@@ -4,11 +4,9 @@ namespace zantor {
 
 std::optional<EndPointHit> NearestEndPoint(const Document& doc, EndPointLookup& lookup, Point p, double radius,
                                            int32_t lastSlot) {
-  std::vector<int32_t> slots;
-  lookup.SlotsNear(p, radius, slots);
   std::optional<EndPointHit> best;
   double bestDistance = radius;
-  for (int32_t slot : slots) {
+  for (int32_t slot : lookup.Near(p, radius)) {
     if (slot > lastSlot) break;
     const EntityRecord& e = doc.entities[slot];
     if (!e.Occupied()) continue;
@@ -26,15 +24,13 @@ std::optional<EndPointHit> NearestEndPoint(const Document& doc, EndPointLookup& 
 
 std::vector<EndPointHit> EndPointsAt(const Document& doc, EndPointLookup& lookup, Point p, double tolerance,
                                      int32_t lastSlot) {
-  std::vector<int32_t> slots;
-  lookup.SlotsNear(p, tolerance, slots);
   std::vector<EndPointHit> hits;
-  for (int32_t slot : slots) {
+  for (int32_t slot : lookup.Near(p, tolerance)) {
     if (slot > lastSlot) break;
     const EntityRecord& e = doc.entities[slot];
     if (!e.Occupied()) continue;
-    if (Distance(p, e.Start()) < tolerance) hits.push_back({slot, false, e.Start()});
-    if (Distance(p, e.End()) < tolerance) hits.push_back({slot, true, e.End()});
+    if (Closer(p, e.Start(), tolerance)) hits.push_back({slot, false, e.Start()});
+    if (Closer(p, e.End(), tolerance)) hits.push_back({slot, true, e.End()});
   }
   return hits;
 }

@@ -186,7 +186,8 @@ int32_t GenerateSinglePass(Document& doc, int32_t p, const PathOutline& outline)
   const std::vector<CompensatedElement> path =
       CompensateOutline(doc, SinglePassElements(doc, outline, sideSign, d), outline.closed, JoinRule::Generation);
   if (path.empty() || !WriteWork(doc, FirstFreeWorkIndex(doc), path)) return -1;
-  SetCutIn(doc, path.front().element.Start());
+  // The row keeps the cut-in point on the outline: at a sharp corner the compensated start lies too far
+  // from the corner to be snapped back, and generating again would cut in somewhere else.
   CopyPathPoints(doc, kScratchPathRow, p);
   return 1;
 }

@@ -20,12 +20,14 @@ struct PathOutline {
 };
 
 /// Generates path p: 1 on success, -1 after showing the failure's message. On success (single pass) the
-/// compensated elements follow any elements already in the work table, the list ends after them,
-/// pathCutInX/Y[p] holds the compensated cut-in point (where the compensated path starts; for a closed
-/// path also where it ends) and doc.pathEntryKind is 1 (closed outline) or 2 (free end). Generation
-/// changes the drawing: an element may be split at the cut-in point, elements are turned to run head to
-/// tail and the contour holding the outline is rewritten in cutting order. With punchDieMode set, the
-/// passes go to the pass table instead (see cam/pass_generation.h).
+/// compensated elements follow any elements already in the work table and the list ends after them; the
+/// compensated path starts at the start of its first element (a closed path also ends there). The row's
+/// cut-in point is left on the outline where generation placed it (snapped to an end point, or where
+/// the lead-in line met the outline), so generating again gives the same path. doc.pathEntryKind is 1
+/// (closed outline) or 2 (free end). Generation changes the drawing: an element may be split at the
+/// cut-in point, elements are turned to run head to tail and the contour holding the outline is
+/// rewritten in cutting order. With punchDieMode set, the passes go to the pass table instead (see
+/// cam/pass_generation.h).
 /// Opens a GenerationRun when none is open; open one around all paths of a program so that they share
 /// one end-point index.
 int32_t GeneratePath(Document& doc, int32_t p);

@@ -1,7 +1,5 @@
 #include "cam/next_element.h"
 
-#include <vector>
-
 #include "cam/cam_tolerances.h"
 #include "geometry/reversal.h"
 
@@ -13,13 +11,13 @@ constexpr int32_t kNeighbourFirstLimit = kVerticalAxisSlot;  // e - 1 and e + 1 
 
 bool StartsAt(const Document& doc, int32_t slot, Point p) {
   const EntityRecord& e = doc.entities[slot];
-  return e.Occupied() && Distance(e.Start(), p) < kChainTolerance;
+  return e.Occupied() && Closer(e.Start(), p, kChainTolerance);
 }
 
 // Reverses the slot when it ends at p; true when it then starts there.
 bool TurnToStartAt(Document& doc, int32_t slot, Point p) {
   const EntityRecord& e = doc.entities[slot];
-  if (!e.Occupied() || !(Distance(e.End(), p) < kChainTolerance)) return false;
+  if (!e.Occupied() || !Closer(e.End(), p, kChainTolerance)) return false;
   ReverseEntity(doc, slot);
   return StartsAt(doc, slot, p);
 }
@@ -34,8 +32,7 @@ int32_t NextElement(Document& doc, EndPointLookup& lookup, int32_t e) {
     if (StartsAt(doc, e - 1, end)) return e - 1;
     if (StartsAt(doc, e + 1, end)) return e + 1;
   }
-  std::vector<int32_t> slots;
-  lookup.SlotsNear(end, kChainTolerance, slots);
+  const std::vector<int32_t>& slots = lookup.Near(end, kChainTolerance);
   for (int32_t slot : slots)
     if (slot != e && slot <= kLastFollowedSlot && StartsAt(doc, slot, end)) return slot;
   if (neighboursFirst) {

@@ -44,9 +44,8 @@ void QuarterCirclesAt(Document& doc, Point p, int32_t& picked) {
 // Occupied slots other than `slot` with an end point within tolerance of p (|dx| + |dy|), ascending.
 std::vector<int32_t> NeighboursAt(const Document& doc, EndPointLookup& lookup, int32_t slot, Point p,
                                   double tolerance) {
-  std::vector<int32_t> near, result;
-  lookup.SlotsNear(p, tolerance, near);
-  for (int32_t other : near) {
+  std::vector<int32_t> result;
+  for (int32_t other : lookup.Near(p, tolerance)) {
     const EntityRecord& e = doc.entities[other];
     if (other != slot && other <= kMaxEntitySlot && e.Occupied() &&
         (WithinManhattan(p, e.Start(), tolerance) || WithinManhattan(p, e.End(), tolerance)))

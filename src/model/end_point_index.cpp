@@ -9,9 +9,9 @@
 namespace zantor {
 namespace {
 
-// Cell edge in millimetres: the common queries (0.001 to 0.007 mm) touch one to four cells, the 0.6 mm
-// cut-in snap about thirty.
-constexpr double kCellSize = 0.25;
+// Cells per millimetre (cells of 0.25 mm): the common queries (0.001 to 0.007 mm) touch one to four
+// cells, the 0.6 mm cut-in snap about thirty.
+constexpr double kCellsPerMillimetre = 4.0;
 // Points farther out than this (or not finite) are kept off the grid; a query reaching that far falls
 // back to every slot. Keeps cell numbers well inside int32.
 constexpr double kGridLimit = 1.0e6;
@@ -19,7 +19,12 @@ constexpr double kGridLimit = 1.0e6;
 // computation can never drop a point the exact test would accept.
 constexpr double kQueryWidening = 1e-9;
 
-int32_t CellOf(double v) { return static_cast<int32_t>(std::floor(v / kCellSize)); }
+// floor(v * kCellsPerMillimetre) for |v| below kGridLimit, without a call into the maths library.
+int32_t CellOf(double v) {
+  const double scaled = v * kCellsPerMillimetre;
+  const auto truncated = static_cast<int32_t>(scaled);
+  return truncated - (scaled < truncated ? 1 : 0);
+}
 
 bool OnGrid(Point p) { return std::fabs(p.x) < kGridLimit && std::fabs(p.y) < kGridLimit; }
 
@@ -48,10 +53,10 @@ void EndPointIndex::Rebuild(const std::array<EntityRecord, kEntitySlots>& entiti
   bucketStart_.assign(buckets + 1, 0);
   for (const Entry& e : entries_) ++bucketStart_[BucketOf(e.cellX, e.cellY) + 1];
   for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  std::vector<uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
-  std::vector<Entry> sorted(entries_.size());
-  for (const Entry& e : entries_) sorted[fill[BucketOf(e.cellX, e.cellY)]++] = e;
-  entries_.swap(sorted);
+  fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  sorted_.resize(entries_.size());
+  for (const Entry& e : entries_) sorted_[fill_[BucketOf(e.cellX, e.cellY)]++] = e;
+  entries_.swap(sorted_);
   current = true;
 }
 
@@ -80,8 +85,10 @@ void EndPointIndex::SlotsNear(Point p, double h, std::vector<int32_t>& out) cons
       }
     }
   }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+  if (out.size() > 1) {
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+  }
 }
 
 }  // namespace zantor

@@ -37,6 +37,8 @@ class EndPointIndex {
   std::vector<uint32_t> bucketStart_;  // entries of bucket b: bucketStart_[b] .. bucketStart_[b + 1]
   std::vector<Entry> entries_;
   std::vector<int32_t> farSlots_;      // an end point off the grid (far out or not finite)
+  std::vector<uint32_t> fill_;         // scratch of Rebuild, kept for its capacity
+  std::vector<Entry> sorted_;
   uint32_t bucketMask_ = 0;
 };
 

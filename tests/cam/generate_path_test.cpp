@@ -2,6 +2,7 @@
 // stored compensated cut-in point, cut-in points off the outline, special segments and every failure.
 #include <gtest/gtest.h>
 
+#include "cam/cam_tolerances.h"
 #include "cam/generate_path.h"
 #include "cam/work_table.h"
 #include "geometry/primitives.h"
@@ -65,10 +66,10 @@ TEST_F(GeneratePathTest, SquareCompensatedAtACornerJoinsTheLastSideToTheFirst) {
     ASSERT_EQ(GeneratePath(d, 0), 1);
     test::ExpectLines(test::WorkList(d), c.lines);
     EXPECT_EQ(d.pathEntryKind, 1);
-    test::ExpectNear({d.pathCutInX[0], d.pathCutInY[0]}, c.lines.front().from);
+    test::ExpectNear({d.pathCutInX[0], d.pathCutInY[0]}, {0, 0});
     EXPECT_TRUE(d.connections.empty());
 
-    // The stored compensated cut-in point snaps back to the corner: the same path again.
+    // The same path again.
     ClearWorkTable(d);
     ASSERT_EQ(GeneratePath(d, 0), 1);
     test::ExpectLines(test::WorkList(d), c.lines);
@@ -129,7 +130,23 @@ TEST_F(GeneratePathTest, CutInOffTheOutlineSplitsTheSideTheLeadInMeets) {
                                         {{10.1, 10.1}, {-0.1, 10.1}},
                                         {{-0.1, 10.1}, {-0.1, -0.1}},
                                         {{-0.1, -0.1}, {5, -0.1}}});
-  test::ExpectNear({d.pathCutInX[0], d.pathCutInY[0]}, {5, -0.1});
+  test::ExpectNear({d.pathCutInX[0], d.pathCutInY[0]}, {5, 0});
+}
+
+// At a sharp corner the compensated start lies farther than the snap radius from the corner; the row
+// keeps the corner, so the path does not wander off it when generated again.
+TEST_F(GeneratePathTest, SharpCornerCutInStaysPutAcrossGenerations) {
+  test::StorePolyline(d, {{0, 0}, {20, 1}, {20, -1}}, true);
+  SetPath(0, {10, 0.5}, {0, 0}, {20, 1}, 100, 0);
+  ASSERT_EQ(GeneratePath(d, 0), 1);
+  const auto first = test::WorkList(d);
+  EXPECT_GT(Distance(first.front().Start(), {0, 0}), kCutInSnapRadius);
+  ClearWorkTable(d);
+  ASSERT_EQ(GeneratePath(d, 0), 1);
+  const auto again = test::WorkList(d);
+  ASSERT_EQ(again.size(), first.size());
+  for (size_t k = 0; k < first.size(); ++k) test::ExpectNear(again[k].End(), first[k].End());
+  EXPECT_EQ(d.entities[4].kind, EntityKind::Empty);  // nothing was split
 }
 
 TEST_F(GeneratePathTest, OpenPathStartsAtItsFreeEnd) {
