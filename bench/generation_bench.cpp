@@ -2,6 +2,7 @@
 // scan of every slot for each end-point look-up (the way the look-ups were first written), to show
 // what the index buys. Cases: one closed outline of 9000 lines stored in shuffled slot order and
 // direction, and a drawing of 99 toothed outlines (96 lines and arcs each) with one path per outline.
+// Contour tracing of the large outline is timed as well.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <numbers>
 #include <random>
 
+#include "cam/contour_tracing.h"
 #include "cam/generate_path.h"
 #include "cam/path_definition.h"
 #include "cam/work_table.h"
@@ -138,6 +140,18 @@ void BM_Generate99Paths_FullScan(benchmark::State& state) {
   GenerateAll<FullScanLookup>(state, *doc);
 }
 BENCHMARK(BM_Generate99Paths_FullScan)->Unit(benchmark::kMillisecond);
+
+// Tracing, splitting and orienting the contours of the 9000-line outline, as the path command, the
+// contour check and the property panel do.
+void BM_TraceContours9000Outline(benchmark::State& state) {
+  auto doc = ShuffledOutline();
+  for (auto _ : state) {
+    SplitShortContours(*doc);
+    OrientContours(*doc);
+    benchmark::DoNotOptimize(doc->contours.data());
+  }
+}
+BENCHMARK(BM_TraceContours9000Outline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zantor

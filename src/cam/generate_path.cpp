@@ -111,7 +111,10 @@ bool ProjectCutIn(Document& doc, EndPointLookup& lookup) {
   if (bestSlot == 0) return FailBadCutIn(doc);
   const std::optional<Point> placed = SplitAtCutIn(doc, bestSlot, best);
   lookup.EntitiesChanged();
-  if (!placed) return false;
+  if (!placed) {  // the drawing could not take the split piece; the paths stay defined
+    doc.ui->MessageBox(kCaptionWarning, kBadCutIn);
+    return false;
+  }
   SetCutIn(doc, *placed);
   return true;
 }

@@ -160,31 +160,45 @@ TEST_F(GeneratePathTest, OpenPathStartsAtItsFreeEnd) {
 struct FailureCase {
   const char* name;
   void (*arrange)(Document&);
-  const char* caption;
+  const char* caption;  // of the first message
   const char* text;
+  const char* lastText;  // the message shown last
   bool pathsCleared;
 };
 
+constexpr char kCheckFound[] = "非闭合轮廓或存在多余的加工路径";
+constexpr char kBadCutIn[] = "入切点错误，请重新定义加工路径";
+constexpr char kDuplicate[] = "图形中存在相同图素,请检查.";
+
+// Each on the square with a path cut in at its corner, changed by `arrange`.
 const FailureCase kFailures[] = {
     {"LeadInMeetsNothing",
      [](Document& d) {
        d.pathThreadX[0] = 60, d.pathThreadY[0] = 50, d.pathCutInX[0] = 50, d.pathCutInY[0] = 50;
      },
-     "警告", "入切点错误，请重新定义加工路径", true},
-    {"ThreeEndPointsAtTheCutIn", [](Document& d) { AddLine(d, 0, 0, 10, 0); }, "警告", "图形中存在相同图素,请检查.",
-     true},
+     "警告", kBadCutIn, kBadCutIn, true},
+    // Followed by the contour check and its report.
+    {"ThreeEndPointsAtTheCutIn", [](Document& d) { AddLine(d, 0, 0, 10, 0); }, "警告", kDuplicate, kCheckFound, true},
     {"ElementReachedTwice",
      [](Document& d) {
        AddLine(d, -5, 0, 0, 0);
        d.pathCutInX[0] = -5;
      },
-     "警告", "图形中存在相同图素,请检查.", true},
-    {"PunchWithoutCutBack", [](Document& d) { d.punchDieMode = 1; }, "提示!", "没有定义反切位置!", false},
+     "警告", kDuplicate, kCheckFound, true},
+    {"NoRoomForTheSplitPiece",
+     [](Document& d) {
+       d.refreshCrossPoints = false;
+       for (int32_t k = 0; d.nextSlot <= kMaxEntitySlot; ++k) AddLine(d, 100 + k % 90, 100 + k / 90, 100.5 + k % 90, 100);
+       d.pathCutInX[0] = 5, d.pathCutInY[0] = -1;
+     },
+     "", "图段太多!", kBadCutIn, false},
+    {"PunchWithoutCutBack", [](Document& d) { d.punchDieMode = 1; }, "提示!", "没有定义反切位置!", "没有定义反切位置!",
+     false},
     {"WorkTableFull",
      [](Document& d) {
        for (int32_t i = 1; i <= kWorkCapacity - 2; ++i) d.work[i] = LineElement({0, 0}, {1, 0});
      },
-     "提示", "加工路径图段太多,无法生成!", false},
+     "提示", "加工路径图段太多,无法生成!", "加工路径图段太多,无法生成!", false},
 };
 
 TEST_F(GeneratePathTest, FailuresShowTheirMessageAndReturnMinusOne) {
@@ -200,18 +214,10 @@ TEST_F(GeneratePathTest, FailuresShowTheirMessageAndReturnMinusOne) {
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.front().caption, c.caption);
     EXPECT_EQ(ui.messages.front().text, c.text);
+    EXPECT_EQ(ui.messages.back().text, c.lastText);
     EXPECT_EQ(d.pathCount, c.pathsCleared ? 0 : 1);
     EXPECT_FALSE(d.generationInProgress);
   }
-}
-
-TEST_F(GeneratePathTest, DuplicateElementsAreShownAndTheContourCheckRuns) {
-  test::StoreSquare(d);
-  AddLine(d, 0, 0, 10, 0);
-  SetPath(0, {5, 5}, {0, 0}, {10, 0}, 100, 1);
-  EXPECT_EQ(GeneratePath(d, 0), -1);
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[1].text, "非闭合轮廓或存在多余的加工路径");
 }
 
 TEST_F(GeneratePathTest, WorkTableKeepsRoomForAPathThatFitsExactly) {
