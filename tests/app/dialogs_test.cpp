@@ -1,0 +1,166 @@
+// Dialogs and questions on real widgets: "系统参数" and work/sys.txt, the closing question, the question
+// before a new drawing, the open dialog with its preview and filters.
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/czantor_view.h"
+#include "app_test.h"
+#include "files/file_commands.h"
+#include "model/entity_table.h"
+#include "support/test_support.h"
+
+namespace zantor::test {
+namespace {
+
+void SetEdit(QWidget* dialog, const char* name, const QString& text) {
+  auto* edit = dialog->findChild<QLineEdit*>(name);
+  QVERIFY2(edit, name);
+  edit->setText(text);
+}
+
+QString EditText(QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(name)->text(); }
+
+void Click(QWidget* dialog, const char* name) {
+  auto* button = dialog->findChild<QAbstractButton*>(name);
+  QVERIFY2(button, name);
+  button->click();
+}
+
+/// Runs a menu item while the script answers what it shows.
+void TriggerWithScript(CMainFrame& frame, const char* item, ModalScript& script) {
+  frame.ActionByText(QString::fromUtf8(item))->trigger();
+  QTRY_VERIFY(script.Done());
+}
+
+std::filesystem::path SysTxt(const FrameFixture& f) { return f.dir / "work" / "sys.txt"; }
+
+}  // namespace
+
+class DialogTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void SystemParametersOkStoresValuesAndWritesSysTxt() {
+    FrameFixture f;
+    QVERIFY(!std::filesystem::exists(SysTxt(f)));
+    QString shownMax, shownMin;
+    bool arcChecked = false;
+    ModalScript script({OnDialog("systemParameters", [&](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("系统参数"));
+      shownMax = EditText(d, "maxArcRadius");
+      shownMin = EditText(d, "minArcRadius");
+      arcChecked = d->findChild<QRadioButton*>("joinByArc")->isChecked();
+      SetEdit(d, "maxArcRadius", "500");
+      SetEdit(d, "minArcRadius", "0.5");
+      Click(d, "joinByLine");
+      Click(d, "ok");
+    })});
+    TriggerWithScript(*f.frame, "系统参数(&C)", script);
+    QCOMPARE(shownMax, QStringLiteral("10000.000"));
+    QCOMPARE(shownMin, QStringLiteral("0.010"));
+    QVERIFY(arcChecked);
+    const SystemSettings& s = f.frame->Doc().settings;
+    QCOMPARE(s.maxArcRadius, 500.0);
+    QCOMPARE(s.minArcRadius, static_cast<double>(0.5f));
+    QCOMPARE(s.joinByLine, 1);
+    QCOMPARE(ReadFileBytes(SysTxt(f)), std::string("500.000000\r\n0.500000\r\n40\r\n1\r\n0.010000\r\n"));
+  }
+
+  void SystemParametersRefuseTextThatIsNoNumberAndCancelChangesNothing() {
+    FrameFixture f;
+    ModalScript script({OnDialog("systemParameters",
+                                 [](QWidget* d) {
+                                   SetEdit(d, "maxArcRadius", "abc");
+                                   Click(d, "ok");
+                                 }),
+                        ClickMessageButton("确定"),
+                        OnDialog("systemParameters", [](QWidget* d) { Click(d, "cancel"); })});
+    TriggerWithScript(*f.frame, "系统参数(&C)", script);
+    QCOMPARE(script.texts.size(), size_t{1});
+    QCOMPARE(f.frame->Doc().settings.maxArcRadius, 10000.0);
+    QVERIFY(!std::filesystem::exists(SysTxt(f)));
+  }
+
+  void ClosingAsksOnlyWhenTheDrawingIsNotEmpty() {
+    {
+      FrameFixture f;
+      QVERIFY(f.frame->close());  // an empty drawing closes without a question
+    }
+    FrameFixture f;
+    AddLine(f.frame->Doc(), 0, 0, 10, 0);
+    {
+      ModalScript no({ClickMessageButton("否(&N)")});
+      QVERIFY(!f.frame->close());
+      QVERIFY(no.Done());
+      QCOMPARE(no.captions.front(), QStringLiteral("提示!"));
+      QCOMPARE(no.texts.front(), QStringLiteral("文件没保存,是否退出工程?"));
+    }
+    QVERIFY(f.frame->isVisible());
+    QVERIFY(f.frame->Doc().entities[1].Occupied());
+    ModalScript yes({ClickMessageButton("是(&Y)")});
+    QVERIFY(f.frame->close());
+  }
+
+  void NewDrawingAsksBeforeItDropsTheDrawing() {
+    FrameFixture f;
+    AddLine(f.frame->Doc(), 0, 0, 10, 0);
+    {
+      ModalScript no({ClickMessageButton("否(&N)")});
+      TriggerWithScript(*f.frame, "新建文件(&N)", no);
+      QCOMPARE(no.texts.front(), QStringLiteral("文件没保存,是否退出工程?"));
+    }
+    QVERIFY(f.frame->Doc().entities[1].Occupied());
+    ModalScript yes({ClickMessageButton("是(&Y)")});
+    TriggerWithScript(*f.frame, "新建文件(&N)", yes);
+    QVERIFY(!f.frame->Doc().entities[1].Occupied());
+  }
+
+  void OpenDialogPreviewsTheSelectedDrawing() {
+    FrameFixture f;
+    Document& doc = f.frame->Doc();
+    AddCircle(doc, 0, 0, 10);
+    const std::filesystem::path file = f.dir / "circle.dgr";
+    QVERIFY(SaveToPath(doc, file));
+    ModalScript answerYes({ClickMessageButton("是(&Y)")});
+    TriggerWithScript(*f.frame, "新建文件(&N)", answerYes);
+    QVERIFY(!doc.entities[1].Occupied());
+
+    bool previewShown = false;
+    QStringList filters;
+    ModalScript script({OnDialog("openFile", [&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      filters = dialog->nameFilters();
+      const QString path = QString::fromStdString(file.string());
+      Q_EMIT dialog->currentChanged(path);
+      previewShown = !dialog->findChild<QLabel*>("preview")->pixmap().isNull();
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();  // public in the base class
+    })});
+    TriggerWithScript(*f.frame, "打开文件(&O)", script);
+    QVERIFY(previewShown);
+    QCOMPARE(filters.size(), 5);
+    QVERIFY(filters.contains(QStringLiteral(".DGR (*.dgr *.DGR)")));
+    QCOMPARE(doc.entities[1].kind, EntityKind::ArcCcw);
+  }
+
+  void AboutBoxShowsTheVersion() {
+    FrameFixture f;
+    QString text;
+    ModalScript script({OnDialog("about", [&](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("关于ZANTOR"));
+      for (QLabel* label : d->findChildren<QLabel*>()) text += label->text();
+      ButtonWithText(d, "确定")->click();
+    })});
+    TriggerWithScript(*f.frame, "关于ZANTOR(&A)", script);
+    QCOMPARE(text, QStringLiteral("ZANTOR V1.0 版"));
+  }
+};
+
+ZANTOR_APP_TEST(DialogTest);
+
+}  // namespace zantor::test
+
+#include "dialogs_test.moc"

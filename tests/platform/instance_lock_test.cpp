@@ -1,0 +1,36 @@
+// The lock that keeps a second copy of the program off a program folder in use.
+#include <gtest/gtest.h>
+
+#include "model/undo_history.h"
+#include "platform/instance_lock.h"
+#include "support/test_support.h"
+
+namespace zantor {
+namespace {
+
+TEST(InstanceLock, SecondCopyIsRefusedUntilTheFirstEnds) {
+  const std::filesystem::path dir = test::MakeTempDir();
+  {
+    std::optional<InstanceLock> first = InstanceLock::Acquire(dir);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(InstanceLock::Acquire(dir).has_value());
+    const std::filesystem::path other = test::MakeTempDir();
+    EXPECT_TRUE(InstanceLock::Acquire(other).has_value()) << "another program folder is free";
+    std::filesystem::remove_all(other);
+  }
+  EXPECT_TRUE(InstanceLock::Acquire(dir).has_value());
+  std::filesystem::remove_all(dir);
+}
+
+// Every start and every new drawing empties temp/: the lock must outlive that.
+TEST(InstanceLock, HoldsWhileTheUndoHistoryIsCleared) {
+  test::DocFixture f;
+  std::optional<InstanceLock> first = InstanceLock::Acquire(f.dir);
+  ASSERT_TRUE(first.has_value());
+  ASSERT_TRUE(ClearHistory(*f.doc));
+  EXPECT_TRUE(std::filesystem::exists(InstanceLockPath(f.dir)));
+  EXPECT_FALSE(InstanceLock::Acquire(f.dir).has_value());
+}
+
+}  // namespace
+}  // namespace zantor
