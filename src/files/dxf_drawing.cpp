@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "files/dxf_spline.h"
+#include "geometry/curve_fitting.h"
+#include "model/capacities.h"
 
 namespace zantor {
 namespace {
@@ -17,8 +19,12 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kFullTurn = 2.0 * std::numbers::pi;
 constexpr double kExtrusionTilt = 1e-6;           // |(nx, ny)| / |n| at or below this is along z
-constexpr int kMaxInsertDepth = 32;               // blocks inserted in blocks, deeper is cut off
-constexpr int64_t kMaxInsertedEntities = 2000000; // entity placements through inserts, over the file
+constexpr int kMaxInsertDepth = 32;  // blocks inserted in blocks, deeper is cut off
+// Entity placements through inserts over the whole file: far more than the table holds, so the cut only
+// bounds the work on files that would overflow the table anyway.
+constexpr int64_t kMaxInsertedEntities = 20 * int64_t(kEntitySlots);
+// Spline samples over the whole file; splines after that are counted as not imported.
+constexpr size_t kMaxCurveSamples = 4 * size_t(kPointBufferCapacity);
 
 // Polyline flags (code 70 of POLYLINE and LWPOLYLINE, and of VERTEX).
 constexpr int32_t kClosed = 1;
@@ -153,7 +159,9 @@ class Builder {
   }
 
   void PlaceSpline(const DxfEntity& e, const Placement& placement) {
+    if (curveSamples >= kMaxCurveSamples) return NotImported(e);
     std::vector<Point> points = SampleSpline(e);
+    curveSamples += points.size();
     if (points.size() == 2) PlaceLine(points[0], points[1], placement, out.shapes);
     else if (points.size() > 2) PlaceCurve(std::move(points), placement, out.shapes);
     else NotImported(e);
@@ -233,6 +241,7 @@ class Builder {
   DxfDrawing& out;
   std::vector<bool> cyclic;
   int64_t insertBudget = kMaxInsertedEntities;
+  size_t curveSamples = 0;
 };
 
 }  // namespace

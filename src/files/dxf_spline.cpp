@@ -8,13 +8,15 @@
 #include <array>
 #include <cmath>
 
+#include "geometry/curve_fitting.h"
+
 namespace zantor {
 namespace {
 
 constexpr int kMaxDegree = 11;              // the highest degree CAD programs write
 constexpr double kSampleSpacing = 1.0;      // mm between samples along the control polygon or chord
 constexpr int kMinSpanSamples = 8;          // samples in every knot span or fit-point interval
-constexpr double kMaxSamples = 58818;       // the point buffer of curve fitting
+constexpr double kMaxSamples = kPointBufferCapacity;  // the point buffer of curve fitting
 
 struct SplineData {
   int degree = 3;

@@ -251,10 +251,14 @@ void KeepProgramCopy(Document& doc, std::string_view bytes, const fs::path& sour
 
 }  // namespace
 
+void StoreReplayedProgram(Document& doc, const ReplayedProgram& program) {
+  StoreUntilFull(doc, program.steps, StoreStep);
+}
+
 LoadStatus ReadProgram3BFile(Document& doc, std::string_view bytes, const fs::path& path) {
   const ReplayedProgram program = ReplayProgram3B(bytes);
   PrepareDocumentForLoad(doc);
-  StoreUntilFull(doc, program.steps, StoreStep);
+  StoreReplayedProgram(doc, program);
   doc.programImportShown = 1;
   if (program.refusedLine)
     doc.ui->MessageBox("警告", GbkToUtf8(*program.refusedLine), MessageButtons::Ok, MessageIcon::Warning);

@@ -35,6 +35,9 @@ struct ReplayedProgram {
 /// over. LF, CR LF and CR line ends are read alike.
 ReplayedProgram ReplayProgram3B(std::string_view bytes);
 
+/// Stores the steps at nextSlot: lines, arcs, and a stop as an empty slot. Stops at a full table.
+void StoreReplayedProgram(Document& doc, const ReplayedProgram& program);
+
 /// Reads the program into the emptied entity table, shows the line of a refused block (caption "警告"),
 /// marks the imported program as shown and copies the file to work/ssl.3b under the program directory.
 LoadStatus ReadProgram3BFile(Document& doc, std::string_view bytes, const std::filesystem::path& path);
