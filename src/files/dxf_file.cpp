@@ -95,9 +95,17 @@ bool DxfEntity::Has(int32_t code) const {
   return false;
 }
 
-double DxfEntity::Real(int32_t code, double fallback) const { return Has(code) ? DxfReal(Text(code)) : fallback; }
+double DxfEntity::Real(int32_t code, double fallback) const {
+  for (const DxfPair& pair : pairs)
+    if (pair.code == code) return DxfReal(pair.value);
+  return fallback;
+}
 
-int32_t DxfEntity::Int(int32_t code, int32_t fallback) const { return Has(code) ? DxfInt(Text(code)) : fallback; }
+int32_t DxfEntity::Int(int32_t code, int32_t fallback) const {
+  for (const DxfPair& pair : pairs)
+    if (pair.code == code) return DxfInt(pair.value);
+  return fallback;
+}
 
 const DxfBlock* DxfFile::FindBlock(std::string_view name) const {
   const auto found = blockIndex.find(LowerAscii(std::string(name)));
