@@ -3,7 +3,9 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-sanitize bench fuzz clean
+XVFB_SCREEN := -screen 0 1600x900x24
+
+.PHONY: all deps build run screenshot test test-sanitize bench fuzz clean
 
 all: build
 
@@ -14,8 +16,27 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Starts the desktop program; without a display it says how to run it, and with XVFB=1 it runs in a
+# virtual display (nothing is seen: for a quick check that it starts).
 run: build
-	$(BUILD)/bin/zantor-cli --help
+	@if [ ! -x $(BUILD)/bin/zantor ]; then \
+	  echo "zantor was not built (Qt 6 missing?): run scripts/install-deps"; exit 1; \
+	elif [ -n "$(XVFB)" ]; then \
+	  xvfb-run -a -s "$(XVFB_SCREEN)" $(BUILD)/bin/zantor; \
+	elif [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display: DISPLAY and WAYLAND_DISPLAY are not set."; \
+	  echo "  On a desktop session:        $(BUILD)/bin/zantor"; \
+	  echo "  Over ssh with X forwarding:  ssh -X host, then make run"; \
+	  echo "  In a virtual display:        make run XVFB=1"; \
+	  echo "  A picture of the window:     make screenshot"; \
+	  exit 1; \
+	else \
+	  $(BUILD)/bin/zantor; \
+	fi
+
+# A PNG of the main window on a sample part, taken under Xvfb.
+screenshot: build
+	@scripts/screenshot $(BUILD) docs/zantor.png
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
@@ -28,6 +49,7 @@ test-sanitize: deps
 
 bench: build
 	$(BUILD)/bin/zantor-bench
+	@if [ -x $(BUILD)/bin/zantor-paint-bench ]; then QT_QPA_PLATFORM=offscreen $(BUILD)/bin/zantor-paint-bench; fi
 
 # Each fuzz target runs for FUZZ_SECONDS, starting from its checked-in seeds.
 fuzz: deps

@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
-#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include "app/icons.h"
 #include "app/qt_ui.h"
 #include "files/file_commands.h"
+#include "files/import_commands.h"
 #include "files/system_parameters.h"
 
 namespace zantor {
@@ -127,6 +129,8 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
     return RunSystemParametersDialog(parent, *parameters);
   if (auto* open = dynamic_cast<OpenFileRequest*>(&request)) return RunOpenFileDialog(parent, editor, *open);
   if (auto* saveAs = dynamic_cast<SaveAsRequest*>(&request)) return RunSaveAsDialog(parent, *saveAs);
+  if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));
   return false;
 }
 

@@ -74,6 +74,7 @@ bool RunOpenFileDialog(QWidget* parent, Editor& editor, OpenFileRequest& request
   preview->setStyleSheet(QStringLiteral("background: black"));
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
     grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+  preview->setVisible(static_cast<bool>(request.selectionChanged));  // the DXF import shows no preview
 
   Document& doc = editor.doc;
   QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog, [&](const QString& file) {

@@ -27,6 +27,7 @@
 #include "editor/snapping.h"
 #include "editor/view_commands.h"
 #include "files/file_commands.h"
+#include "files/import_commands.h"
 #include "files/initialise_document.h"
 #include "files/system_parameters.h"
 #include "geometry/unit_conversion.h"
@@ -95,8 +96,8 @@ const std::vector<MenuItem>& MenuItems() {
       Menu("文件(&F)"),
       Do("新建文件(&N)", [](CMainFrame& f) { f.NewDrawing(); }, "Ctrl+N"),
       Do("打开文件(&O)", [](CMainFrame& f) { ResetCommand(Ed(f)); OpenCommand(f.Doc()); ShowAll(Ed(f)); }, "Ctrl+O"),
-      Later("读入DXF文件(&R)"),
-      Later("读入3B程序(&B)"),
+      Do("读入DXF文件(&R)", [](CMainFrame& f) { ResetCommand(Ed(f)); if (ImportDxfCommand(f.Doc())) ShowAll(Ed(f)); }),
+      Do("读入3B程序(&B)", [](CMainFrame& f) { ResetCommand(Ed(f)); if (Import3BCommand(f.Doc())) ShowAll(Ed(f)); }),
       Sep(),
       Do("保存文件(&S)", [](CMainFrame& f) { SaveCommand(f.Doc()); }, "Ctrl+S"),
       Do("另存文件(&A)", [](CMainFrame& f) { SaveAsCommand(f.Doc()); }),

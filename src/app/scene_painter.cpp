@@ -1,8 +1,14 @@
+// The scene is painted in runs of primitives that share a pen: the strokes of a run (lines, the chords
+// of arcs and circles, marker strokes) are collected and handed to the raster engine in one call. On the
+// view's own picture, solid one-pixel strokes are written straight into its pixels, which at a full
+// table costs a fraction of the raster engine's per-line setup.
 #include "app/scene_painter.h"
 
-#include <algorithm>
-
 #include <QPen>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace zantor {
 namespace {
@@ -21,76 +27,196 @@ QPen QtPen(const Pen& pen) {
   return qpen;
 }
 
-void DrawMarker(QPainter& painter, const ScenePrimitive& p) {
-  const double x = p.x1;
-  const double y = p.y1;
-  const double s = p.radius;
-  const auto cross = [&] {
-    painter.drawLine(QPointF(x - s, y - s), QPointF(x + s, y + s));
-    painter.drawLine(QPointF(x + s, y - s), QPointF(x - s, y + s));
-  };
-  const auto plus = [&] {
-    painter.drawLine(QPointF(x - s, y), QPointF(x + s, y));
-    painter.drawLine(QPointF(x, y - s), QPointF(x, y + s));
-  };
-  const auto square = [&] { painter.drawRect(QRectF(x - s, y - s, 2 * s, 2 * s)); };
-  switch (p.marker) {
-    case MarkerShape::DiagonalCross: cross(); break;
-    case MarkerShape::Plus: plus(); break;
-    case MarkerShape::Square: square(); break;
-    case MarkerShape::SquarePlus: square(); plus(); break;
-    case MarkerShape::SquareCross: square(); cross(); break;
-  }
-}
+int Px(double v) { return static_cast<int>(std::lround(v)); }
 
-void DrawPrimitive(QPainter& painter, const ScenePrimitive& p) {
-  switch (p.kind) {
-    case PrimitiveKind::Line: painter.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2)); break;
-    case PrimitiveKind::Pixel: painter.drawPoint(QPointF(p.x1, p.y1)); break;
-    case PrimitiveKind::Arc: {
-      const QRectF box(p.x1 - p.radius, p.y1 - p.radius, 2 * p.radius, 2 * p.radius);
-      painter.drawArc(box, qRound(p.startDeg * 16.0), qRound(p.sweepDeg * 16.0));
-      break;
-    }
-    case PrimitiveKind::Circle: painter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius); break;
-    case PrimitiveKind::Marker: DrawMarker(painter, p); break;
-    case PrimitiveKind::Text: {
-      const QString text = QString::fromUtf8(p.text.data(), static_cast<qsizetype>(p.text.size()));
-      painter.drawText(QPointF(p.x1, p.y1 + painter.fontMetrics().ascent()), text);
-      break;
+/// Solid one-pixel lines written into the pixels of an RGB32 image, each pixel checked against its edges.
+class PixelLines {
+ public:
+  explicit PixelLines(QImage& image)
+      : bits_(reinterpret_cast<uint32_t*>(image.bits())),
+        stride_(static_cast<int>(image.bytesPerLine() / 4)),
+        width_(image.width()),
+        height_(image.height()) {}
+
+  void SetColour(Rgb rgb) { colour_ = 0xff000000u | (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b; }
+
+  /// Bresenham's line from (x1, y1) to (x2, y2), both ends drawn.
+  void Line(int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+      if (static_cast<unsigned>(x1) < static_cast<unsigned>(width_) &&
+          static_cast<unsigned>(y1) < static_cast<unsigned>(height_))
+        bits_[static_cast<ptrdiff_t>(y1) * stride_ + x1] = colour_;
+      if (x1 == x2 && y1 == y2) return;
+      const int twice = 2 * error;
+      if (twice >= dy) {
+        error += dy;
+        x1 += sx;
+      }
+      if (twice <= dx) {
+        error += dx;
+        y1 += sy;
+      }
     }
   }
+
+ private:
+  uint32_t* bits_;
+  int stride_;
+  int width_;
+  int height_;
+  uint32_t colour_ = 0xffffffffu;
+};
+
+class RunPainter {
+ public:
+  RunPainter(QPainter& painter, PixelLines* pixels) : painter_(painter), pixels_(pixels) {}
+
+  /// Starts a run with the primitive's pen and drawing mode when either differs from the run's.
+  void Begin(const ScenePrimitive& p) {
+    if (p.overlay == overlay_ && p.pen == pen_) return;
+    Flush();
+    if (p.overlay != overlay_) {
+      overlay_ = p.overlay;
+      // A rubber band inverts what lies under it, so it shows on black and white alike.
+      painter_.setCompositionMode(overlay_ ? QPainter::RasterOp_SourceXorDestination
+                                           : QPainter::CompositionMode_SourceOver);
+    }
+    pen_ = p.pen;
+    painter_.setPen(QtPen(pen_));
+    direct_ = pixels_ && !overlay_ && pen_.width == 1 && pen_.style == PenStyle::Solid;
+    if (direct_) pixels_->SetColour(pen_.colour);
+  }
+
+  void Draw(const ScenePrimitive& p) {
+    switch (p.kind) {
+      case PrimitiveKind::Line: Stroke(p.x1, p.y1, p.x2, p.y2); break;
+      case PrimitiveKind::Pixel:
+        Flush();
+        painter_.drawPoint(Px(p.x1), Px(p.y1));
+        break;
+      case PrimitiveKind::Arc: Arc(p.x1, p.y1, p.radius, p.startDeg, p.sweepDeg); break;
+      case PrimitiveKind::Circle: Arc(p.x1, p.y1, p.radius, 0.0, 360.0); break;
+      case PrimitiveKind::Marker: Marker(p); break;
+      case PrimitiveKind::Text: {
+        Flush();
+        const QString text = QString::fromUtf8(p.text.data(), static_cast<qsizetype>(p.text.size()));
+        painter_.drawText(QPointF(p.x1, p.y1 + painter_.fontMetrics().ascent()), text);
+        break;
+      }
+    }
+  }
+
+  void Flush() {
+    if (!strokes_.empty()) painter_.drawLines(strokes_.data(), static_cast<int>(strokes_.size()));
+    strokes_.clear();
+  }
+
+  void End() {
+    Flush();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+
+ private:
+  void Stroke(double x1, double y1, double x2, double y2) { AddStroke(QLine(Px(x1), Px(y1), Px(x2), Px(y2))); }
+
+  void AddStroke(const QLine& line) {
+    if (direct_) pixels_->Line(line.x1(), line.y1(), line.x2(), line.y2());
+    else strokes_.push_back(line);
+  }
+
+  /// Arcs and circles become chords of whole pixels, each within a quarter pixel of the curve. An
+  /// inverting arc is drawn as one polyline, so that no pixel is inverted twice where chords meet.
+  void Arc(double cx, double cy, double r, double startDeg, double sweepDeg) {
+    constexpr double kChordError = 0.25;  // pixels
+    constexpr int kMaxChords = 2048;
+    const double sweep = qDegreesToRadians(sweepDeg);
+    const double step = r > kChordError ? 2.0 * std::acos(1.0 - kChordError / r) : std::abs(sweep);
+    const int chords = std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / step)), 4, kMaxChords);
+    const double start = qDegreesToRadians(startDeg);
+    // The radius vector turns by one chord's angle per point (no sine or cosine per point).
+    const double turnCos = std::cos(sweep / chords);
+    const double turnSin = std::sin(sweep / chords);
+    double dx = r * std::cos(start);
+    double dy = r * std::sin(start);
+    points_.resize(static_cast<size_t>(chords) + 1);
+    for (int k = 0; k <= chords; ++k) {
+      points_[k] = QPoint(Px(cx + dx), Px(cy - dy));  // y grows downwards
+      const double turned = dx * turnCos - dy * turnSin;
+      dy = dx * turnSin + dy * turnCos;
+      dx = turned;
+    }
+    if (overlay_) {
+      Flush();
+      painter_.drawPolyline(points_.data(), static_cast<int>(points_.size()));
+      return;
+    }
+    for (int k = 0; k < chords; ++k)
+      if (points_[k] != points_[k + 1]) AddStroke(QLine(points_[k], points_[k + 1]));
+  }
+
+  void Marker(const ScenePrimitive& p) {
+    const double x = p.x1;
+    const double y = p.y1;
+    const double s = p.radius;
+    const auto cross = [&] {
+      Stroke(x - s, y - s, x + s, y + s);
+      Stroke(x + s, y - s, x - s, y + s);
+    };
+    const auto plus = [&] {
+      Stroke(x - s, y, x + s, y);
+      Stroke(x, y - s, x, y + s);
+    };
+    const auto square = [&] {
+      Stroke(x - s, y - s, x + s, y - s);
+      Stroke(x + s, y - s, x + s, y + s);
+      Stroke(x + s, y + s, x - s, y + s);
+      Stroke(x - s, y + s, x - s, y - s);
+    };
+    switch (p.marker) {
+      case MarkerShape::DiagonalCross: cross(); break;
+      case MarkerShape::Plus: plus(); break;
+      case MarkerShape::Square: square(); break;
+      case MarkerShape::SquarePlus: square(); plus(); break;
+      case MarkerShape::SquareCross: square(); cross(); break;
+    }
+  }
+
+  QPainter& painter_;
+  PixelLines* pixels_;  // null: every stroke goes through the painter
+  bool direct_ = false;
+  bool overlay_ = false;
+  Pen pen_{{1, 2, 3}, -1};  // no primitive has this pen: the first one sets it
+  std::vector<QLine> strokes_;
+  std::vector<QPoint> points_;
+};
+
+void PaintPrimitives(QPainter& painter, const Scene& scene, PixelLines* pixels) {
+  painter.setBrush(Qt::NoBrush);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  RunPainter run(painter, pixels);
+  for (const ScenePrimitive& p : scene.primitives) {
+    run.Begin(p);
+    run.Draw(p);
+  }
+  run.End();
 }
 
 }  // namespace
 
-void PaintScene(QPainter& painter, const Scene& scene) {
-  painter.setBrush(Qt::NoBrush);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  bool overlay = false;
-  Pen current{{1, 2, 3}, -1};  // no primitive has this pen: the first one sets it
-  for (const ScenePrimitive& p : scene.primitives) {
-    if (p.overlay != overlay) {
-      overlay = p.overlay;
-      // A rubber band inverts what lies under it, so it shows on black and white alike.
-      painter.setCompositionMode(overlay ? QPainter::RasterOp_SourceXorDestination
-                                         : QPainter::CompositionMode_SourceOver);
-    }
-    if (!(p.pen == current)) {
-      current = p.pen;
-      painter.setPen(QtPen(current));
-    }
-    DrawPrimitive(painter, p);
-  }
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
+void PaintScene(QPainter& painter, const Scene& scene) { PaintPrimitives(painter, scene, nullptr); }
 
 void RenderScene(const Scene& scene, QImage& picture) {
   const QSize size(std::max(scene.width, 1), std::max(scene.height, 1));
   if (picture.size() != size) picture = QImage(size, QImage::Format_RGB32);
   picture.fill(ColourOf(scene.background));
+  PixelLines pixels(picture);  // takes the pixels before the painter holds the picture
   QPainter painter(&picture);
-  PaintScene(painter, scene);
+  PaintPrimitives(painter, scene, &pixels);
 }
 
 }  // namespace zantor

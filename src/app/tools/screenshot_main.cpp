@@ -13,6 +13,7 @@
 #include "editor/view_commands.h"
 #include "model/entity_table.h"
 #include "model/undo_history.h"
+#include "platform/recording_ui.h"
 
 namespace {
 
@@ -32,9 +33,16 @@ void DrawSamplePart(Document& doc) {
   AddCircle(doc, 35, 40, 15);
   AddCircle(doc, 85, 40, 15);
   AddCircle(doc, 60, 65, 5);
+  // The paths are defined as a batch does it: questions answered, nothing shown.
+  Ui* shown = doc.ui;
+  RecordingUi batch;
+  doc.ui = &batch;
   PathDefinition state;
   DefinePathFromClicks(doc, state, {{35, 40}, {20, 40}, std::nullopt, 90.0, 0});
-  DefinePathFromClicks(doc, state, {{-10, 40}, {0, 40}, std::nullopt, 90.0, 1});
+  DefinePathFromClicks(doc, state, {{-10, 10}, {0, 10}, std::nullopt, 90.0, 1});
+  for (const RecordingUi::Message& message : batch.messages)
+    std::fprintf(stderr, "zantor-screenshot: %s\n", message.text.c_str());
+  doc.ui = shown;
   WriteSnapshot(doc);
 }
 
@@ -54,7 +62,7 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("zantor.png");
   QTemporaryDir programDir;
   CMainFrame frame(programDir.path().toStdString());
-  frame.resize(1280, 800);
+  frame.resize(1600, 900);
   frame.show();
   SettleFor(300);
   DrawSamplePart(frame.Doc());
