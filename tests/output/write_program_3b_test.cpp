@@ -57,6 +57,20 @@ TEST_F(WriteProgramTest, SquareCompensatedOutsideAndInsideStartsAndEndsAtTheCorn
             "D\r\nD\r\n");
 }
 
+TEST_F(WriteProgramTest, SingleOpenPathIsOffsetAsAWholeAndHasNoReturn) {
+  AddLine(*doc, 0, 0, 10, 0);
+  AddLine(*doc, 10, 0, 10, 5);
+  AddLine(*doc, 10, 5, 20, 5);
+  ASSERT_EQ(DefinePath({-1, 0}, {0, 0}, {10, 0}, 100, 1), 0);
+  ASSERT_EQ(doc->pathOpen[0], 1);
+  EXPECT_EQ(Write("open.3b"),
+            "N0001 B   1000 B    100 B   1000 GX L4 \r\n"
+            "N0002 B      0 B      0 B  10100 GX L1 \r\n"
+            "N0003 B      0 B      0 B   5000 GY L2 \r\n"
+            "N0004 B      0 B      0 B   9900 GX L1 \r\n"
+            "D\r\nD\r\n");
+}
+
 TEST_F(WriteProgramTest, TwoPathsJumpFromWhereTheWireIsAndStop) {
   AddSquare(0, 0, 10);
   AddSquare(20, 0, 10);
@@ -178,6 +192,42 @@ TEST_F(WriteProgramTest, DieOfTwoPassesIntroducesEachPassAndStepsBetweenThem) {
   // Comments are relative to the origin, the threading point.
   EXPECT_NE(program.find("N0001 B      0 B      0 B      1 GX L1   [" + pad + "0.0010 " + pad + "0.0000]"),
             std::string::npos);
+}
+
+TEST_F(WriteProgramTest, PunchLeavesTheTabUntilTheExtraPassCutsItOff) {
+  AddSquare(0, 0, 10);
+  ASSERT_EQ(DefinePath({-2, -1}, {0, 0}, {10, 0}, 100, 1), 0);  // outside
+  doc->punchDieMode = 1;
+  doc->passCount = 2;
+  doc->passOffsetUm[0] = 120;
+  doc->passOffsetUm[1] = 100;
+  doc->passOffsetUm[kCutOffOffsetIndex] = 130;
+  doc->cutOffMode = 0;
+  doc->cutBackX = doc->cutBackY = 10;  // the tab is the third and fourth side
+  doc->cutBackSlot = 3;
+  EXPECT_EQ(WithoutComments(Write("punch.3b")),
+            "D\n"
+            "N0001 B      0 B      0 B      1 GX L1 \n"
+            "N0002 B      0 B      0 B      1 GX L3 \n"
+            "times:1 0 0 0 0\n"
+            "N0003 B   1880 B    880 B   1880 GX L1 \n"
+            "N0004 B      0 B      0 B  10240 GX L1 \n"
+            "N0005 B      0 B      0 B  10240 GY L2 \n"
+            "D\n"
+            "N0006 B      0 B      0 B      2 GX L1 \n"
+            "N0007 B      0 B      0 B      2 GX L3 \n"
+            "times:2 0 0 0 0\n"
+            "N0008 B     20 B     20 B     20 GX L3 \n"
+            "N0009 B      0 B      0 B  10200 GY L4 \n"  // back along the first two sides
+            "N0010 B      0 B      0 B  10200 GX L3 \n"
+            "D\n"                                        // the tab, by the extra pass at 130 um
+            "N0011 B      0 B      0 B      1 GX L1 \n"
+            "N0012 B      0 B      0 B      1 GX L3 \n"
+            "N0013 B     30 B     30 B     30 GX L3 \n"
+            "N0014 B      0 B      0 B  10260 GY L2 \n"  // two passes: backward
+            "N0015 B      0 B      0 B  10260 GX L1 \n"
+            "D\n"
+            "D\n");
 }
 
 TEST_F(WriteProgramTest, ImportedProgramIsWrittenBackWithItsStops) {
