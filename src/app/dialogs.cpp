@@ -18,6 +18,7 @@
 #include "files/file_commands.h"
 #include "files/import_commands.h"
 #include "files/system_parameters.h"
+#include "geometry/gear_dialog.h"
 
 namespace zantor {
 namespace {
@@ -129,6 +130,7 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
     return RunSystemParametersDialog(parent, *parameters);
   if (auto* open = dynamic_cast<OpenFileRequest*>(&request)) return RunOpenFileDialog(parent, editor, *open);
   if (auto* saveAs = dynamic_cast<SaveAsRequest*>(&request)) return RunSaveAsDialog(parent, *saveAs);
+  if (auto* gear = dynamic_cast<Cgeerdlg*>(&request)) return RunGearDialog(parent, *gear);
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));
   return false;

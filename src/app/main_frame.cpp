@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -347,7 +348,13 @@ void CMainFrame::BuildStatusBar() {
     label->setObjectName(QStringLiteral("pane%1").arg(pane));
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(pane == 1 ? QFrame::Raised : QFrame::Sunken);
-    if (kPanes[pane].width > 0) label->setMinimumWidth(kPanes[pane].width);
+    if (pane == 0) {
+      // Wide enough for the two coordinates whatever the font; the file name after them may be cut.
+      const int coordinates = label->fontMetrics().horizontalAdvance(QStringLiteral("-9999.99999  -9999.99999 "));
+      label->setFixedWidth(std::max(kPanes[pane].width, coordinates));
+    } else if (kPanes[pane].width > 0) {
+      label->setMinimumWidth(kPanes[pane].width);
+    }
     if (pane >= 7) label->setEnabled(false);  // the keyboard lock indicators
     if (pane <= 1) statusBar()->addWidget(label, pane == 1 ? 1 : 0);
     else statusBar()->addPermanentWidget(label);

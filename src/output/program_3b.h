@@ -37,8 +37,6 @@ class Program3B {
 
   MicroPoint Wire() const { return wire_; }
   int32_t BlocksWritten() const { return nextNumber_ - 1; }
-  /// Places the wire without writing: for a program that continues another's position.
-  void SetWire(MicroPoint wire) { wire_ = wire; }
   const std::string& Text() const { return text_; }
 
  private:

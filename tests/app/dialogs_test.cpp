@@ -9,6 +9,7 @@
 #include "app/czantor_view.h"
 #include "app_test.h"
 #include "files/file_commands.h"
+#include "geometry/gear_dialog.h"
 #include "model/entity_table.h"
 #include "support/test_support.h"
 
@@ -144,6 +145,36 @@ class DialogTest : public QObject {
     QCOMPARE(filters.size(), 5);
     QVERIFY(filters.contains(QStringLiteral(".DGR (*.dgr *.DGR)")));
     QCOMPARE(doc.entities[1].kind, EntityKind::ArcCcw);
+  }
+
+  void GearDialogComputesRadiiAndCreatesTheGear() {
+    FrameFixture f;
+    QString tip, root, rootFillet;
+    bool clearance03Enabled = true;
+    ModalScript script({OnDialog("gear", [&](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("定义齿轮"));
+      clearance03Enabled = d->findChild<QRadioButton*>("clearance03")->isEnabled();
+      Click(d, "fillet038");
+      rootFillet = EditText(d, "rootFilletText");
+      Click(d, "compute");
+      tip = EditText(d, "tipRadius");
+      root = EditText(d, "rootRadius");
+      Click(d, "create");
+    })});
+    QVERIFY(GearCommand(f.frame->Doc()));
+    QVERIFY(script.Done());
+    QVERIFY(!clearance03Enabled);  // standard teeth: clearance 0.3 is for stub teeth
+    QCOMPARE(rootFillet, QStringLiteral("0.38"));
+    QCOMPARE(tip, QStringLiteral("19.000"));   // (2 * 17 + 2 * 2) / 2
+    QCOMPARE(root, QStringLiteral("14.500"));  // (2 * 17 - 2 * 1.25 * 2) / 2
+    QVERIFY(f.frame->Doc().entities[1].Occupied());
+  }
+
+  void GearDialogQuitCreatesNothing() {
+    FrameFixture f;
+    ModalScript script({OnDialog("gear", [](QWidget* d) { Click(d, "quit"); })});
+    QVERIFY(!GearCommand(f.frame->Doc()));
+    QVERIFY(!f.frame->Doc().entities[1].Occupied());
   }
 
   void AboutBoxShowsTheVersion() {
