@@ -141,7 +141,7 @@ class DrawingReader {
       if (!codes) return;
       if constexpr (kStore) {
         contours[c].resize(size);
-        std::memcpy(contours[c].data(), codes, size * sizeof(int32_t));
+        if (size > 0) std::memcpy(contours[c].data(), codes, size * sizeof(int32_t));
       }
     }
   }

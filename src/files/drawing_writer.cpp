@@ -105,6 +105,7 @@ class DrawingWriter {
     PutBytes(&v, sizeof v);
   }
   void PutBytes(const void* data, size_t size) {
+    if (size == 0) return;  // an empty table may have no storage at all
     if (out_.size() - used_ < size) Grow(size);
     std::memcpy(out_.data() + used_, data, size);
     used_ += size;

@@ -78,7 +78,7 @@ void FillSmallDrawing(Document& doc) {
   doc.entities[1].spare1 = 0.25;
   AddPoint(doc, 1, 2);
   AddPoint(doc, 3, 4);
-  doc.contours = {{1, 2, 10000}, {10002}};
+  doc.contours = {{1, 2, 10000}, {}, {10002}};
   doc.pathCount = 2;
   for (int p = 0; p < 2; ++p) {
     doc.pathOpen[p] = p;
@@ -176,7 +176,7 @@ TEST_F(DrawingFileTest, EveryItemLandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(At<int32_t>(bytes, at.marker), 9801);
   EXPECT_EQ(At<int32_t>(bytes, at.lineBlock + 9802 * 4 + 2 * 4), 1);  // flagB of slot 2
   EXPECT_EQ(At<int32_t>(bytes, at.pointCount), 2);
-  EXPECT_EQ(At<int32_t>(bytes, at.contourCount), 2);
+  EXPECT_EQ(At<int32_t>(bytes, at.contourCount), 3);
   EXPECT_EQ(At<double>(bytes, at.viewWindow), -5.0);
   EXPECT_EQ(At<int32_t>(bytes, at.cutOffMode), 1);
   EXPECT_EQ(At<int32_t>(bytes, at.dimCount), 2);
