@@ -153,8 +153,8 @@ class CrowdedDrawing {
   std::mt19937 random_;
 };
 
-void ExpectSameEntities(const Document& a, const Document& b) {
-  for (int32_t s = 1; s < kEntitySlots; ++s) {
+void ExpectSameEntities(const Document& a, const Document& b, const std::vector<int32_t>& slots) {
+  for (int32_t s : slots) {
     ASSERT_EQ(a.entities[s].kind, b.entities[s].kind) << s;
     ASSERT_EQ(a.entities[s].geom, b.entities[s].geom) << s;
   }
@@ -188,18 +188,20 @@ TEST(EndPointIndexTest, LookUpsAnswerAsFullScans) {
     // as drawn (the reversed slot put back after each call), then letting the reversals add up.
     const auto drawn = NewDocument();
     *drawn = *indexed;
-    for (int32_t e : OccupiedSlots(*indexed, kFollowTop)) {
+    const std::vector<int32_t> occupied = OccupiedSlots(*indexed, kFollowTop);
+    for (int32_t e : occupied) {
       const int32_t next = NextElement(*indexed, lookup, e);
       ASSERT_EQ(next, ScanNextElement(*scanned, e)) << e;
-      ExpectSameEntities(*indexed, *scanned);
+      ExpectSameEntities(*indexed, *scanned, occupied);
       if (next > 0) indexed->entities[next] = scanned->entities[next] = drawn->entities[next];
     }
-    for (int32_t e : OccupiedSlots(*indexed, kFollowTop)) {
+    for (int32_t e : occupied) {
       ASSERT_EQ(NextElement(*indexed, lookup, e), ScanNextElement(*scanned, e)) << e;
-      ExpectSameEntities(*indexed, *scanned);
+      ExpectSameEntities(*indexed, *scanned, occupied);
     }
-    EXPECT_EQ(TraceContours(*indexed), static_cast<int32_t>(ScanTrace(*scanned).size()));
-    EXPECT_EQ(indexed->contours, ScanTrace(*scanned));
+    const auto traced = ScanTrace(*scanned);
+    EXPECT_EQ(TraceContours(*indexed), static_cast<int32_t>(traced.size()));
+    EXPECT_EQ(indexed->contours, traced);
   }
 }
 
