@@ -104,6 +104,21 @@ double LeadTowards(const EntityRecord& e, Point cutIn, Point d) {
   return Distance(far, cutIn) - Distance(far, d);
 }
 
+// Step 1 without its prompt: traces the contours for the first path and stores the threading point.
+int32_t StoreThreadingPoint(Document& doc, PathDefinition& state, Point t) {
+  const int32_t p = ReserveNextPathRow(doc);
+  if (p < 0) return -1;
+  if (doc.pathCount == 0) {
+    SplitShortContours(doc);
+    OrientContours(doc);
+  }
+  doc.pathThreadX[p] = t.x;
+  doc.pathThreadY[p] = t.y;
+  doc.pathOpen[p] = 0;
+  state.pathStep = 3;
+  return p;
+}
+
 }  // namespace
 
 void StartPathDefinition(Document& doc, PathDefinition& state) {
@@ -118,17 +133,8 @@ void StartPathDefinition(Document& doc, PathDefinition& state) {
 }
 
 int32_t PathThreadingPoint(Document& doc, PathDefinition& state, Point t) {
-  const int32_t p = ReserveNextPathRow(doc);
-  if (p < 0) return -1;
-  if (doc.pathCount == 0) {
-    SplitShortContours(doc);
-    OrientContours(doc);
-  }
-  doc.pathThreadX[p] = t.x;
-  doc.pathThreadY[p] = t.y;
-  doc.pathOpen[p] = 0;
-  doc.ui->PrintPrompt(kPromptCutIn);
-  state.pathStep = 3;
+  const int32_t p = StoreThreadingPoint(doc, state, t);
+  if (p >= 0) doc.ui->PrintPrompt(kPromptCutIn);
   return p;
 }
 
@@ -219,7 +225,7 @@ void CommitPath(Document& doc, PathDefinition& state) {
 }
 
 bool PathTypedThreadingPoint(Document& doc, PathDefinition& state, Point t, int32_t& row) {
-  row = PathThreadingPoint(doc, state, t);
+  row = StoreThreadingPoint(doc, state, t);
   if (row < 0) return false;
   IndexLookup lookup(doc);
   if (NearestEndPoint(doc, lookup, t, kTypedOpenOutlinePoint, kHighestSlot - 1)) return true;

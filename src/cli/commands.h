@@ -23,5 +23,6 @@ int RunNew(const Args& args);      // command_new.cpp
 int RunInfo(const Args& args);     // command_info.cpp
 int RunConvert(const Args& args);  // command_convert.cpp
 int Run3B(const Args& args);       // command_3b.cpp
+int RunScriptCommand(const Args& args);  // command_script.cpp
 
 }  // namespace zantor::cli

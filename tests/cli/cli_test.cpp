@@ -1,14 +1,13 @@
 // zantor-cli run as a program: new, info, convert, their exit statuses and what they leave on disk.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "files/drawing_file.h"
 #include "model/entity_table.h"
+#include "cli/cli_fixture.h"
 #include "support/test_support.h"
 
 namespace zantor {
@@ -18,41 +17,6 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = ZANTOR_FIXTURES;
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-/// Runs zantor-cli with its working folders in a fresh temporary ZANTOR_HOME.
-class CliTest : public ::testing::Test {
- protected:
-  CliTest() : home(test::MakeTempDir()), scratch(test::MakeTempDir()) {}
-  ~CliTest() override {
-    fs::remove_all(home);
-    fs::remove_all(scratch);
-  }
-
-  CliRun Run(const std::vector<std::string>& args) {
-    std::string command = "ZANTOR_HOME=" + Quoted(home.string()) + " " + Quoted(ZANTOR_CLI);
-    for (const auto& arg : args) command += " " + Quoted(arg);
-    command += " >" + Quoted((scratch / "out").string()) + " 2>" + Quoted((scratch / "err").string());
-    const int raw = std::system(command.c_str());
-    CliRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = test::ReadFileBytes(scratch / "out");
-    run.err = test::ReadFileBytes(scratch / "err");
-    return run;
-  }
-
-  fs::path home;     // ZANTOR_HOME of the runs
-  fs::path scratch;  // files the tests write
-};
 
 TEST_F(CliTest, NewWritesAnEmptyDrawing) {
   const fs::path out = scratch / "empty.dgr";

@@ -99,11 +99,12 @@ TEST(TypedLabels, PickStepTakesTheLabelOnEnter) {
   test::EditorFixture f;
   for (int i = 0; i < 3; ++i) AddLine(*f.doc, 0, i, 10, i);
   ASSERT_TRUE(StartCommand(f.editor, 14));  // a pick step
-  for (char32_t ch : {U'L', U'3', kEnter}) OnChar(f.editor, ch);
-  EXPECT_EQ(f.editor.command.pickedSlot, 3);
-  f.editor.command.inputBuffer.clear();
   for (char32_t ch : {U'L', U'9', U'9', kEnter}) OnChar(f.editor, ch);
-  EXPECT_EQ(f.editor.command.pickedSlot, -1);
+  EXPECT_EQ(f.LastPrompt(), "错误！请指定参考直线:");
+  EXPECT_EQ(f.editor.command.step, 1);
+  for (char32_t ch : {U'L', U'3', kEnter}) OnChar(f.editor, ch);
+  EXPECT_EQ(f.LastPrompt(), "请输入距离:");  // line 3 was taken as the reference
+  EXPECT_EQ(f.editor.command.step, 2);
 }
 
 }  // namespace

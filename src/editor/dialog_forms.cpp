@@ -1,0 +1,139 @@
+// The forms of the path, system-parameter and gear dialogs, and the choice of a file.
+#include "editor/dialog_forms.h"
+
+#include <cstdio>
+
+#include "cam/path_dialogs.h"
+#include "files/file_commands.h"
+#include "files/file_names.h"
+#include "files/system_parameters.h"
+#include "geometry/gear_dialog.h"
+
+namespace zantor {
+namespace {
+
+DialogField Text(std::string label, std::string& text) {
+  return {std::move(label), [&text](const std::string& value) {
+            text = value;
+            return true;
+          }};
+}
+
+DialogField Number(std::string label, float& number) {
+  return {std::move(label), [&number](const std::string& value) {
+            const std::optional<double> n = DialogNumber(value);
+            if (!n) return false;
+            number = static_cast<float>(*n);
+            return true;
+          }};
+}
+
+DialogButton Button(std::string text, std::function<void()> press) { return {std::move(text), std::move(press)}; }
+
+DialogForm PathForm(ClearPathsRequest&) {
+  DialogForm form;
+  form.caption = "是否清除已有加工路径";
+  form.okText = "确认";
+  return form;
+}
+
+DialogForm PathForm(CutInPointRequest& r) {
+  DialogForm form;
+  form.caption = "切入点参数";
+  form.fields = {Text("起点X", r.threadX), Text("起点Y", r.threadY), Text("末点X", r.cutInX), Text("末点Y", r.cutInY)};
+  return form;
+}
+
+DialogForm PathForm(CompensationRequest& r) {
+  DialogForm form;
+  form.caption = "钼丝补偿偏移方向";
+  form.okText = "确认";
+  form.fields = {Text("钼丝补偿量", r.amount)};
+  form.buttons = {Button("左", [&r] { r.side = 0; }), Button("右", [&r] { r.side = 1; })};
+  return form;
+}
+
+DialogForm ParametersForm(SystemParametersRequest& r) {
+  DialogForm form;
+  form.caption = "系统参数";
+  form.fields = {Number("最大圆弧半径(mm)", r.maxArcRadius), Number("最小圆弧半径(mm)", r.minArcRadius)};
+  form.buttons = {Button("圆弧", [&r] { r.joinByLine = false; }), Button("直线", [&r] { r.joinByLine = true; })};
+  return form;
+}
+
+// The clearance radios share their texts with the root-fillet radios; they are named after their
+// group here ("顶隙系数0.25").
+DialogForm GearForm(Cgeerdlg& d) {
+  DialogForm form;
+  form.caption = "定义齿轮";
+  form.okText = "创建";
+  form.fields = {Text("模数", d.module),           Text("压力角", d.pressureAngle),
+                 Text("总齿数", d.toothCount),      Text("所需齿数", d.teethToDraw),
+                 Text("变位系数", d.shift),         Text("齿顶圆半径", d.tipRadius),
+                 Text("齿根圆半径", d.rootRadius),  Text("齿顶过渡圆半径", d.tipFillet),
+                 {"齿根过渡圆半径", [&d](const std::string& value) {
+                    if (!RootFilletEditable(d)) return false;
+                    d.rootFilletText = value;
+                    return true;
+                  }},
+                 Text("旋转角度", d.rotation),      Text("齿距(齿条需要)", d.pitch)};
+  form.buttons = {
+      Button("外齿", [&d] { d.internalGear = false; }),
+      Button("内齿", [&d] { d.internalGear = true; }),
+      Button("标准齿", [&d] { ChooseToothSystem(d, ToothSystem::Standard); }),
+      Button("短齿", [&d] { ChooseToothSystem(d, ToothSystem::Stub); }),
+      Button("圆齿", [&d] { d.rack = false; }),
+      Button("齿条", [&d] { d.rack = true; }),
+      Button("0.25", [&d] { ChooseRootFillet(d, RootFilletChoice::QuarterModule); }),
+      Button("0.38", [&d] { ChooseRootFillet(d, RootFilletChoice::ThreeEighthsModule); }),
+      Button("自定义", [&d] { ChooseRootFillet(d, RootFilletChoice::Typed); }),
+      Button("顶隙系数0.25", [&d] { if (ClearanceEnabled(d, ClearanceChoice::Quarter)) d.clearance = ClearanceChoice::Quarter; }),
+      Button("顶隙系数0.35", [&d] {
+        if (ClearanceEnabled(d, ClearanceChoice::ThirtyFiveHundredths)) d.clearance = ClearanceChoice::ThirtyFiveHundredths;
+      }),
+      Button("顶隙系数0.3", [&d] { if (ClearanceEnabled(d, ClearanceChoice::ThreeTenths)) d.clearance = ClearanceChoice::ThreeTenths; }),
+      Button("计算参数", [&d] { if (d.computeParameters) d.computeParameters(d); }),
+  };
+  form.accept = [&d] { return !d.create || d.create(d); };
+  return form;
+}
+
+std::string WithoutBlanksAndColon(std::string_view text) {
+  std::string s;
+  for (char ch : text)
+    if (ch != ' ') s += ch;
+  if (s.ends_with(":")) s.pop_back();
+  if (s.ends_with("：")) s.resize(s.size() - std::string_view("：").size());
+  return s;
+}
+
+}  // namespace
+
+std::optional<DialogForm> FormOf(DialogRequest& request) {
+  if (auto* r = dynamic_cast<ClearPathsRequest*>(&request)) return PathForm(*r);
+  if (auto* r = dynamic_cast<CutInPointRequest*>(&request)) return PathForm(*r);
+  if (auto* r = dynamic_cast<CompensationRequest*>(&request)) return PathForm(*r);
+  if (auto* r = dynamic_cast<SystemParametersRequest*>(&request)) return ParametersForm(*r);
+  if (auto* r = dynamic_cast<Cgeerdlg*>(&request)) return GearForm(*r);
+  return std::nullopt;
+}
+
+bool SameLabel(std::string_view shown, std::string_view typed) {
+  return WithoutBlanksAndColon(shown) == WithoutBlanksAndColon(typed);
+}
+
+bool IsFileDialog(const DialogRequest& request) {
+  return dynamic_cast<const OpenFileRequest*>(&request) || dynamic_cast<const SaveAsRequest*>(&request);
+}
+
+void ChooseFile(DialogRequest& request, const std::filesystem::path& path) {
+  if (auto* open = dynamic_cast<OpenFileRequest*>(&request)) {
+    open->selectedPaths = {path};
+    if (open->selectionChanged) open->selectionChanged(open->selectedPaths);
+  } else if (auto* save = dynamic_cast<SaveAsRequest*>(&request)) {
+    save->chosenPath = path;
+    save->chosenType = NameEndsWith(path, ".3b") ? 1 : NameEndsWith(path, ".dat") ? 2 : 3;
+  }
+}
+
+}  // namespace zantor

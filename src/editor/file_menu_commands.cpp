@@ -1,0 +1,60 @@
+// New drawing and exit.
+#include "editor/file_menu_commands.h"
+
+#include "editor/command_state.h"
+#include "editor/property_panel.h"
+#include "editor/view_commands.h"
+#include "files/file_commands.h"
+#include "files/initialise_document.h"
+#include "model/undo_history.h"
+
+namespace zantor {
+
+void InitialiseEditor(Editor& editor) {
+  InitialiseDocument(editor.doc);
+  const ClientRect client = editor.view.viewClient;
+  const int32_t screenSize = editor.view.screenSize;
+  const bool firstPaintDone = editor.view.firstPaintDone;
+  const int32_t drawingReady = editor.command.drawingReady;
+  editor.view = ViewState{};
+  editor.view.screenSize = screenSize;
+  editor.view.firstPaintDone = firstPaintDone;
+  editor.feedback = Feedback{};
+  editor.candidates = CandidateList{};
+  editor.command = CommandState{};
+  editor.command.drawingReady = drawingReady;
+  editor.snap = SnapState{};
+  editor.grip = GripState{};
+  OnSize(editor, client);
+  ShowProperties(editor, kPageDrawing);
+  editor.doc.ui->Repaint();
+}
+
+bool NewDrawingCommand(Editor& editor) {
+  Document& doc = editor.doc;
+  if (doc.entities[1].Occupied() &&
+      doc.ui->MessageBox("提示!", "文件没保存,是否退出工程?", MessageButtons::YesNo, MessageIcon::Question) !=
+          MessageAnswer::Yes)
+    return false;
+  InitialiseEditor(editor);
+  return true;
+}
+
+ExitDecision ExitCommand(Editor& editor) {
+  Document& doc = editor.doc;
+  ResetCommand(editor);
+  ExitDecision decision = ExitDecision::Quit;
+  if (doc.entities[1].Occupied()) {
+    const MessageAnswer answer =
+        doc.ui->MessageBox("提示", "您要保存当前文件吗?", MessageButtons::YesNoCancel, MessageIcon::Question);
+    if (answer == MessageAnswer::Cancel) return ExitDecision::Stay;
+    if (answer == MessageAnswer::Yes) {
+      if (!SaveCommand(doc)) return ExitDecision::Stay;  // a drawing that was not saved is not dropped
+      decision = ExitDecision::QuitSaved;
+    }
+  }
+  WriteSnapshot(doc);
+  return decision;
+}
+
+}  // namespace zantor

@@ -1,0 +1,29 @@
+// The commands of the file menu that concern the editor as a whole: a new drawing, and exit with its
+// question whether to save.
+#pragma once
+
+#include "editor/editor.h"
+
+namespace zantor {
+
+/// What every new drawing view does: the document initialised (an empty drawing, settings read, undo
+/// history emptied, working folders ready) and the editor state back to its start, the client size
+/// kept and the view fitted, property page 1.
+void InitialiseEditor(Editor& editor);
+
+/// "新建文件(&N)": asks "文件没保存,是否退出工程?" when the drawing is not empty (its history is lost
+/// too); on "是", or for an empty drawing, InitialiseEditor. True when the drawing was renewed.
+bool NewDrawingCommand(Editor& editor);
+
+enum class ExitDecision {
+  Stay,       // "取消", or "保存" when the drawing could not be saved
+  Quit,       // "不保存", or an empty drawing
+  QuitSaved,  // "保存" and the drawing was saved: the window need not ask again
+};
+
+/// "退出(&E)": resets the command, asks "您要保存当前文件吗?" ("保存", "不保存", "取消") when the drawing
+/// is not empty; the program quits only after "不保存" or a save that succeeded. Quitting writes an undo
+/// snapshot.
+ExitDecision ExitCommand(Editor& editor);
+
+}  // namespace zantor

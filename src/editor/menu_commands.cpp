@@ -1,0 +1,91 @@
+// The menu dispatch: numbered commands through StartCommand, the others through their handlers.
+#include "editor/menu_commands.h"
+
+#include <array>
+
+#include "cam/contour_check.h"
+#include "editor/command_state.h"
+#include "editor/command_table.h"
+#include "editor/file_menu_commands.h"
+#include "editor/selection_commands.h"
+#include "editor/snapping.h"
+#include "editor/view_commands.h"
+#include "files/file_commands.h"
+#include "files/import_commands.h"
+#include "files/system_parameters.h"
+#include "geometry/unit_conversion.h"
+#include "model/undo_history.h"
+
+namespace zantor {
+namespace {
+
+using Handler = MenuResult (*)(Editor&);
+
+struct MenuAction {
+  std::string_view text;
+  Handler run;
+};
+
+MenuResult Done() { return MenuResult::Done; }
+
+// Commands that load a drawing end the running command first and frame what they loaded.
+MenuResult Loaded(Editor& editor, bool loaded) {
+  if (loaded) ShowAll(editor);
+  return MenuResult::Done;
+}
+
+const std::array<MenuAction, 26> kActions = {{
+    {"新建文件", [](Editor& e) { NewDrawingCommand(e); return Done(); }},
+    {"打开文件", [](Editor& e) { ResetCommand(e); OpenCommand(e.doc); return Loaded(e, true); }},
+    {"读入DXF文件", [](Editor& e) { ResetCommand(e); return Loaded(e, ImportDxfCommand(e.doc)); }},
+    {"读入3B程序", [](Editor& e) { ResetCommand(e); return Loaded(e, Import3BCommand(e.doc)); }},
+    {"保存文件", [](Editor& e) { SaveCommand(e.doc); return Done(); }},
+    {"另存文件", [](Editor& e) { SaveAsCommand(e.doc); return Done(); }},
+    {"系统参数", [](Editor& e) { EditSystemParameters(e.doc); return Done(); }},
+    {"退出", [](Editor& e) { return ExitCommand(e) == ExitDecision::Stay ? MenuResult::Done : MenuResult::Quit; }},
+    {"取消操作", [](Editor& e) { UndoCommand(e.doc); return Done(); }},
+    {"重复操作", [](Editor& e) { RedoCommand(e.doc); return Done(); }},
+    {"删除", [](Editor& e) { StartDeleteCommand(e); return Done(); }},
+    {"清空", [](Editor& e) { ClearAllCommand(e); return Done(); }},
+    {"检查轮廓", [](Editor& e) { ResetCommand(e); CheckContours(e.doc); return Done(); }},
+    {"选择区域", [](Editor& e) { StartWindowSelection(e); return Done(); }},
+    {"选择窗口", [](Editor& e) { StartWindowSelection(e); return Done(); }},
+    {"窗口平移", [](Editor& e) { TogglePan(e); return Done(); }},
+    {"窗口缩放", [](Editor& e) { ToggleDragZoom(e); return Done(); }},
+    {"显示所有图素", [](Editor& e) { ShowAll(e); return Done(); }},
+    {"坐标轴", [](Editor& e) { ToggleAxes(e); return Done(); }},
+    {"捕捉", [](Editor& e) { ToggleSnap(e); return Done(); }},
+    {"图形标号", [](Editor& e) { ToggleLabels(e); return Done(); }},
+    {"显示叉点", [](Editor& e) { ToggleCrossPoints(e); return Done(); }},
+    {"英制转公制", [](Editor& e) { ResetCommand(e); ConvertImperialToMetric(e.doc); return Done(); }},
+    {"公制转英制", [](Editor& e) { ResetCommand(e); ConvertMetricToImperial(e.doc); return Done(); }},
+    {"删除轮廓", nullptr},
+    {"生成3B文件", nullptr},
+}};
+
+}  // namespace
+
+std::string PlainMenuText(std::string_view text) {
+  text = text.substr(0, text.find('\t'));
+  const size_t accelerator = text.find("(&");
+  if (accelerator != std::string_view::npos && text.ends_with(")")) text = text.substr(0, accelerator);
+  std::string plain;
+  for (char ch : text)
+    if (ch != '&') plain += ch;
+  return plain;
+}
+
+MenuResult RunMenuCommand(Editor& editor, std::string_view text) {
+  const std::string plain = PlainMenuText(text);
+  for (const CommandRow& row : CommandRows()) {
+    if (PlainMenuText(row.menuText) != plain) continue;
+    return StartCommand(editor, row.number) ? MenuResult::Done : MenuResult::NotProvided;
+  }
+  for (const MenuAction& action : kActions) {
+    if (action.text != plain) continue;
+    return action.run ? action.run(editor) : MenuResult::NotProvided;
+  }
+  return MenuResult::Unknown;
+}
+
+}  // namespace zantor
