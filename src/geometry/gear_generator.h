@@ -2,10 +2,16 @@
 // chain about the origin, or a rack of teeth standing on the x axis.
 #pragma once
 
+#include <string>
+
 #include "geometry/gear_parameters.h"
 #include "model/document.h"
 
 namespace zantor {
+
+/// The warning that says why a generation failed; empty for Drawn and for the outcomes whose message
+/// has already been shown.
+std::string GearFailureMessage(GearOutcome outcome);
 
 /// Flank rotation of the gear: the flank crosses the pitch circle at -(pi / (2z) + 2 x tan(alpha) / z),
 /// so the tooth is symmetric about +x and, with a profile shift x (ignored at |x| <= 0.001), as much

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 namespace zantor {
 
@@ -39,9 +38,5 @@ enum class GearOutcome {
   RootFilletFailed,   // no fillet fits the tooth space even after halving to the minimum arc radius
   ElementRefused,     // the table refused an element (a radius or a coordinate out of range)
 };
-
-/// The warning that says why a generation failed; empty for Drawn and for the outcomes whose message
-/// has already been shown.
-std::string GearFailureMessage(GearOutcome outcome);
 
 }  // namespace zantor

@@ -10,6 +10,7 @@
 
 #include "geometry/analytic_curves.h"
 #include "geometry/element_store.h"
+#include "geometry/entity_measures.h"
 #include "geometry/entity_transforms.h"
 #include "geometry/fillet_centre.h"
 #include "geometry/gear_store.h"
@@ -103,22 +104,61 @@ bool FlankCrossesPitchCircle(const GearParameters& g, const std::vector<ToothEle
          pitchRadius <= g.tipRadius + kSamePointDistance;
 }
 
-/// Rounds the corner where the lower flank's last piece meets the tip circle; returns the tip arc from
-/// the fillet (or the corner) across the tooth to its mirror image, and the fillet when there is one.
-GearOutcome RoundTip(const Document& doc, const GearParameters& g, ElementRecord& lastPiece, ElementRecord& tipArc,
-                     std::optional<ElementRecord>& fillet) {
+/// Strictly between the element's ends, so that ending the element there never turns it back (the
+/// fillet choice accepts touching points a little beyond a segment's end).
+bool StrictlyInside(const ElementRecord& e, Point p) {
+  if (e.kind == EntityKind::Line) {
+    const Point d = e.End() - e.Start();
+    const double u = Dot(p - e.Start(), d) / Dot(d, d);
+    return u > 0.0 && u < 1.0;
+  }
+  ElementRecord part = e;
+  SetEnd(part, p);
+  return ArcSweep(part) < ArcSweep(e);
+}
+
+/// A fillet between an element of one side of the tooth and an arc, and the element it touches.
+struct SideFillet {
+  size_t element = 0;
+  FilletPlacement place;
+  double radius = 0.0;
+};
+
+/// The fillet of radius r between the arc and the side's last element, or failing that the one before
+/// it, and so on back along the side (a fillet longer than the last flank piece touches an earlier one).
+/// With `halve` a fillet that does not fit an element is halved down to the minimum arc radius first.
+template <typename Accept>
+std::optional<SideFillet> FilletFromSideEnd(const Document& doc, const std::vector<ToothElement>& side,
+                                            const ElementRecord& arc, double r, bool halve, Accept accept) {
+  for (size_t i = side.size(); i-- > 0;) {
+    const ElementRecord& e = side[i].element;
+    for (double tried = r; tried > doc.settings.minArcRadius; tried /= 2.0) {
+      const std::optional<FilletPlacement> place = ChooseFilletCentre(e, arc, tried, FilletCandidates(e, arc, tried));
+      if (place && StrictlyInside(e, place->onFirst) && accept(*place)) return SideFillet{i, *place, tried};
+      if (!halve) break;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Rounds the corner where the lower flank meets the tip circle: the flank is cut back to the fillet.
+/// Returns the tip arc from the fillet (or the corner) across the tooth to its mirror image, and the
+/// fillet when there is one.
+GearOutcome RoundTip(const Document& doc, const GearParameters& g, std::vector<ToothElement>& lower,
+                     ElementRecord& tipArc, std::optional<ElementRecord>& fillet) {
   const double ra = g.tipRadius, r = g.tipCircleFillet;
-  const Point corner = lastPiece.End();
+  const Point corner = lower.back().element.End();
   if (!(corner.y < -kSamePointDistance)) return GearOutcome::PointedTip;
   tipArc = ArcFrom(EntityKind::ArcCcw, kOrigin, ra, corner, Mirror(corner));
   if (r <= kNoTipFillet) return GearOutcome::Drawn;
-  if (!(r > doc.settings.minArcRadius)) return GearOutcome::TipFilletFailed;
-  const std::optional<FilletPlacement> place =
-      ChooseFilletCentre(lastPiece, tipArc, r, FilletCandidates(lastPiece, tipArc, r));
-  if (!place || !(place->onSecond.y < -kSamePointDistance)) return GearOutcome::TipFilletFailed;
-  SetEnd(lastPiece, place->onFirst);
-  fillet = MinorArc(place->centre, r, place->onFirst, place->onSecond);
-  tipArc = ArcFrom(EntityKind::ArcCcw, kOrigin, ra, place->onSecond, Mirror(place->onSecond));
+  // The fillet touches the tip circle before the tooth's axis, leaving room for its mirror image.
+  const auto beforeAxis = [](const FilletPlacement& p) { return p.onSecond.y < -kSamePointDistance; };
+  const std::optional<SideFillet> found = FilletFromSideEnd(doc, lower, tipArc, r, false, beforeAxis);
+  if (!found) return GearOutcome::TipFilletFailed;
+  lower.resize(found->element + 1);
+  SetEnd(lower.back().element, found->place.onFirst);
+  fillet = MinorArc(found->place.centre, r, found->place.onFirst, found->place.onSecond);
+  tipArc = ArcFrom(EntityKind::ArcCcw, kOrigin, ra, found->place.onSecond, Mirror(found->place.onSecond));
   return GearOutcome::Drawn;
 }
 
@@ -128,20 +168,18 @@ bool LeavesRootArc(Point onRoot, double rootRadius, double halfPitchAngle) {
   return angle > 0.0 && rootRadius * 2.0 * (halfPitchAngle - angle) > kSamePointDistance;
 }
 
-/// The fillet between the tooth's last element (running in to the root circle) and the root circle,
-/// halved until it fits the tooth space.
-std::optional<std::pair<FilletPlacement, double>> PlaceRootFillet(const Document& doc, const GearParameters& g,
-                                                                  const ElementRecord& last) {
+/// The fillet between the upper side (running in to the root circle) and the root circle, halved until
+/// it fits the tooth space.
+std::optional<SideFillet> PlaceRootFillet(const Document& doc, const GearParameters& g,
+                                          const std::vector<ToothElement>& upper) {
   const double rf = g.rootRadius;
   const double halfPitchAngle = std::numbers::pi / g.teeth;
-  const Point onRoot = last.End() * (rf / Length(last.End()));
-  // The root circle outside the tooth: from the last element's foot round to the foot's mirror image.
+  const Point foot = upper.back().element.End();
+  const Point onRoot = foot * (rf / Length(foot));
+  // The root circle outside the tooth: from the foot round to the foot's mirror image.
   const ElementRecord rootArc = ArcFrom(EntityKind::ArcCcw, kOrigin, rf, onRoot, Mirror(onRoot));
-  for (double r = g.rootCircleFillet; r > doc.settings.minArcRadius; r /= 2.0) {
-    const std::optional<FilletPlacement> place = ChooseFilletCentre(last, rootArc, r, FilletCandidates(last, rootArc, r));
-    if (place && LeavesRootArc(place->onSecond, rf, halfPitchAngle)) return std::pair{*place, r};
-  }
-  return std::nullopt;
+  const auto fitsTheSpace = [&](const FilletPlacement& p) { return LeavesRootArc(p.onSecond, rf, halfPitchAngle); };
+  return FilletFromSideEnd(doc, upper, rootArc, g.rootCircleFillet, true, fitsTheSpace);
 }
 
 }  // namespace
@@ -161,15 +199,18 @@ GearOutcome BuildTooth(Document& doc, const GearParameters& g, const FlankPlacem
 
   ElementRecord tipArc;
   std::optional<ElementRecord> tipFillet;
-  if (const GearOutcome tip = RoundTip(doc, g, lower.back().element, tipArc, tipFillet); tip != GearOutcome::Drawn)
-    return tip;
+  if (const GearOutcome tip = RoundTip(doc, g, lower, tipArc, tipFillet); tip != GearOutcome::Drawn) return tip;
 
   std::vector<ToothElement> upper;
   for (auto it = lower.rbegin(); it != lower.rend(); ++it) upper.push_back(MirroredReversed(*it));
 
-  const auto root = PlaceRootFillet(doc, g, upper.back().element);
+  const std::optional<SideFillet> root = PlaceRootFillet(doc, g, upper);
   if (!root) return GearOutcome::RootFilletFailed;
-  const auto& [place, r] = *root;
+  const FilletPlacement& place = root->place;
+  const double r = root->radius;
+  // What lies beyond the fillet is cut off on both sides.
+  lower.erase(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(upper.size() - 1 - root->element));
+  upper.resize(root->element + 1);
   SetEnd(upper.back().element, place.onFirst);
   SetStart(lower.front().element, Mirror(place.onFirst));
   const ElementRecord rootFillet = MinorArc(place.centre, r, place.onFirst, place.onSecond);

@@ -29,7 +29,9 @@ struct FlankPlacement {
 /// line, root fillet, root arc (counter-clockwise up to the start of the next tooth, 2 pi / z on).
 /// The flank is fitted through MakeCurve at nextSlot and taken out of the table again, so on return the
 /// table is as it was (with nextSlot at the first slot the curve used) whatever the outcome.
-/// A root fillet that does not fit is halved until it does; below the minimum arc radius it fails.
+/// A fillet reaching beyond the last flank piece (or radial line) touches an earlier one and cuts off what
+/// lies beyond it. A root fillet that does not fit is halved until it does; below the minimum arc
+/// radius the next element back is tried, and with none left the tooth fails.
 GearOutcome BuildTooth(Document& doc, const GearParameters& g, const FlankPlacement& flank,
                        std::vector<ToothElement>& tooth);
 

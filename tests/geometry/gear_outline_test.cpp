@@ -36,10 +36,11 @@ using test::StoredChain;
 constexpr double kJoin = 0.001;  // every end meets the next start within this
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-/// "定义齿轮" with module 2 and the given teeth, after "计算参数".
-Cgeerdlg GearDialog(Document& doc, int teeth, int teethToDraw, bool internal = false) {
+/// "定义齿轮" with the module (2 unless given) and the teeth, after "计算参数".
+Cgeerdlg GearDialog(Document& doc, int teeth, int teethToDraw, bool internal = false, const char* module = "2") {
   Cgeerdlg d;
   d.internalGear = internal;
+  d.module = module;
   d.toothCount = std::to_string(teeth);
   d.teethToDraw = std::to_string(teethToDraw);
   EXPECT_TRUE(ComputeGearRadii(doc, d));
@@ -64,6 +65,7 @@ std::vector<ElementRecord> Generate(Document& doc, const Cgeerdlg& d) {
 struct GearCase {
   const char* name;
   bool internal;
+  const char* module;
   int teeth;
   int teethToDraw;
   double tipRadius;  // what "计算参数" shows
@@ -75,7 +77,7 @@ class GearOutlineTest : public ::testing::TestWithParam<GearCase> {};
 TEST_P(GearOutlineTest, IsOneClosedChainWithItsTeethBetweenTipAndRootCircles) {
   const GearCase& c = GetParam();
   test::DocFixture f;
-  const Cgeerdlg dialog = GearDialog(*f.doc, c.teeth, c.teethToDraw, c.internal);
+  const Cgeerdlg dialog = GearDialog(*f.doc, c.teeth, c.teethToDraw, c.internal, c.module);
   EXPECT_EQ(dialog.tipRadius, FixedText(c.tipRadius, 3));
   EXPECT_EQ(dialog.rootRadius, FixedText(c.rootRadius, 3));
 
@@ -87,19 +89,26 @@ TEST_P(GearOutlineTest, IsOneClosedChainWithItsTeethBetweenTipAndRootCircles) {
   const test::RadialExtent extent = ExtentAbout(chain);
   EXPECT_NEAR(extent.most, c.tipRadius, 1e-9);
   EXPECT_NEAR(extent.least, c.rootRadius, 1e-9);
-  // Fillets join tangentially; only the fitted flank pieces meet at small kinks.
-  EXPECT_LT(LargestTurn(chain, true), 3.0 * kDegree);
+  // Fillets join tangentially; only the fitted flank pieces meet at small kinks (4.9 degrees at most,
+  // where the coarse fit of the smallest gear leaves the radial line). No element runs backwards.
+  EXPECT_LT(LargestTurn(chain, true), 6.0 * kDegree);
   EXPECT_EQ(f.doc->nextSlot, static_cast<int32_t>(chain.size()) + 1);
   EXPECT_TRUE(f.ui.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ModuleTwo, GearOutlineTest,
-                         ::testing::Values(GearCase{"External20", false, 20, 20, 22.0, 17.5},
-                                           GearCase{"Internal40", true, 40, 40, 42.5, 38.0},
-                                           GearCase{"External17", false, 17, 17, 19.0, 14.5},
-                                           GearCase{"External42", false, 42, 42, 44.0, 39.5},
-                                           GearCase{"FiveOfTwenty", false, 20, 5, 22.0, 17.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Gears, GearOutlineTest,
+    ::testing::Values(GearCase{"External20", false, "2", 20, 20, 22.0, 17.5},
+                      GearCase{"Internal40", true, "2", 40, 40, 42.5, 38.0},
+                      GearCase{"External17", false, "2", 17, 17, 19.0, 14.5},
+                      GearCase{"External42", false, "2", 42, 42, 44.0, 39.5},
+                      GearCase{"FiveOfTwenty", false, "2", 20, 5, 22.0, 17.5},
+                      // The 2.5 fillet at the tip circle is longer than the last flank piece.
+                      GearCase{"Internal40Module10", true, "10", 40, 40, 212.5, 190.0},
+                      // The radial line (0.0138) is shorter than any root fillet above the minimum radius.
+                      GearCase{"External41Module1", false, "1", 41, 41, 21.5, 19.25},
+                      GearCase{"Internal30ModuleHalf", true, "0.5", 30, 30, 8.125, 7.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GearOutline, FewerTeethLetTheLastRootArcRunOnToTheFirstTooth) {
   test::DocFixture f;
