@@ -48,7 +48,9 @@ bool TableFull(const Document& doc) {
   return doc.nextSlot > kMaxEntitySlot || doc.entities[kMaxEntitySlot].Occupied();
 }
 
-GearOutcome Refused(const Document& doc) { return TableFull(doc) ? GearOutcome::TableFull : GearOutcome::ElementRefused; }
+GearOutcome Refused(const Document& doc) {
+  return TableFull(doc) ? GearOutcome::TableFull : GearOutcome::ElementRefused;
+}
 
 /// Stores the elements at nextSlot; their slots are appended to `slots`.
 GearOutcome StoreAll(Document& doc, const std::vector<ToothElement>& elements, std::vector<int32_t>& slots) {

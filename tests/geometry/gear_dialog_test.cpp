@@ -111,14 +111,24 @@ TEST(GearDialog, RefusesValuesInTheOrderOfItsChecks) {
   const char* const kPitch = "没有输入齿距!";
   auto none = [](Cgeerdlg&) {};
   for (const RefusalCase& c : {
-           RefusalCase{"opening values before 计算参数", [](Cgeerdlg& d) { d.tipRadius = d.rootRadius = "0"; },
-                       Create, kParameters},
+           RefusalCase{"opening values before 计算参数", [](Cgeerdlg& d) { d.tipRadius = d.rootRadius = "0"; }, Create,
+                       kParameters},
            RefusalCase{"computed values", none, Create, ""},
            RefusalCase{"root radius at the tip radius", [](Cgeerdlg& d) { d.rootRadius = "19"; }, Create, kParameters},
-           RefusalCase{"root fillet 0.0001", [](Cgeerdlg& d) { ChooseRootFillet(d, RootFilletChoice::Typed); d.rootFilletText = "0.0001"; }, Create, kParameters},
+           RefusalCase{"root fillet 0.0001",
+                       [](Cgeerdlg& d) {
+                         ChooseRootFillet(d, RootFilletChoice::Typed);
+                         d.rootFilletText = "0.0001";
+                       },
+                       Create, kParameters},
            RefusalCase{"negative tip fillet", [](Cgeerdlg& d) { d.tipFillet = "-0.1"; }, Create, kParameters},
            RefusalCase{"tip fillet 0 is no fillet", [](Cgeerdlg& d) { d.tipFillet = "0"; }, Create, ""},
-           RefusalCase{"internal: tip fillet 0 at the root", [](Cgeerdlg& d) { d.internalGear = true; d.tipFillet = "0"; }, Create, kParameters},
+           RefusalCase{"internal: tip fillet 0 at the root",
+                       [](Cgeerdlg& d) {
+                         d.internalGear = true;
+                         d.tipFillet = "0";
+                       },
+                       Create, kParameters},
            RefusalCase{"module 0 with typed radii", [](Cgeerdlg& d) { d.module = "0"; }, Create, kParameters},
            RefusalCase{"tooth count not whole", [](Cgeerdlg& d) { d.toothCount = "17.5"; }, Create, kParameters},
            RefusalCase{"tooth count not a number", [](Cgeerdlg& d) { d.toothCount = "nan"; }, Create, kParameters},
@@ -127,13 +137,36 @@ TEST(GearDialog, RefusesValuesInTheOrderOfItsChecks) {
            RefusalCase{"pressure angle -20", [](Cgeerdlg& d) { d.pressureAngle = "-20"; }, Create, kAngle},
            RefusalCase{"pressure angle 89.9", [](Cgeerdlg& d) { d.pressureAngle = "89.9"; }, Create, ""},
            RefusalCase{"tip radius inside the base circle", [](Cgeerdlg& d) { d.tipRadius = "15.9"; }, Create, kTip},
-           RefusalCase{"tip radius on the base circle", [](Cgeerdlg& d) { d.pressureAngle = "60"; d.tipRadius = "8.5"; d.rootRadius = "8"; }, Create, kTip},
+           RefusalCase{"tip radius on the base circle",
+                       [](Cgeerdlg& d) {
+                         d.pressureAngle = "60";
+                         d.tipRadius = "8.5";
+                         d.rootRadius = "8";
+                       },
+                       Create, kTip},
            RefusalCase{"no teeth to draw", [](Cgeerdlg& d) { d.teethToDraw = "0"; }, Create, kTeeth},
-           RefusalCase{"more teeth than the gear has", [](Cgeerdlg& d) { d.teethToDraw = "18"; }, ComputeParameters, kTeeth},
-           RefusalCase{"rack: more teeth than z", [](Cgeerdlg& d) { d.rack = true; d.teethToDraw = "18"; d.pitch = "6.3"; }, Create, ""},
+           RefusalCase{"more teeth than the gear has", [](Cgeerdlg& d) { d.teethToDraw = "18"; }, ComputeParameters,
+                       kTeeth},
+           RefusalCase{"rack: more teeth than z",
+                       [](Cgeerdlg& d) {
+                         d.rack = true;
+                         d.teethToDraw = "18";
+                         d.pitch = "6.3";
+                       },
+                       Create, ""},
            RefusalCase{"rack without pitch", [](Cgeerdlg& d) { d.rack = true; }, Create, kPitch},
-           RefusalCase{"rack pitch 0.01", [](Cgeerdlg& d) { d.rack = true; d.pitch = "0.01"; }, Create, kPitch},
-           RefusalCase{"rack pitch 0.011", [](Cgeerdlg& d) { d.rack = true; d.pitch = "0.011"; }, Create, ""},
+           RefusalCase{"rack pitch 0.01",
+                       [](Cgeerdlg& d) {
+                         d.rack = true;
+                         d.pitch = "0.01";
+                       },
+                       Create, kPitch},
+           RefusalCase{"rack pitch 0.011",
+                       [](Cgeerdlg& d) {
+                         d.rack = true;
+                         d.pitch = "0.011";
+                       },
+                       Create, ""},
            RefusalCase{"rack: 计算参数 needs no pitch", [](Cgeerdlg& d) { d.rack = true; }, ComputeParameters, ""},
        }) {
     SCOPED_TRACE(c.name);

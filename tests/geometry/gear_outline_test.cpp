@@ -276,7 +276,8 @@ double PitchThickness(const std::vector<ElementRecord>& chain, double pitchRadiu
 struct ShiftCase {
   const char* module;
   const char* shift;
-  double fitError;  // the flank fit's error in the unshifted thickness pi m / 2 (measured: 2.2e-4 at m 2, 5.9e-4 at 2.5, 4.8e-3 at 0.8)
+  double fitError;  // the flank fit's error in the unshifted thickness pi m / 2 (measured: 2.2e-4 at m 2, 5.9e-4
+                    // at 2.5, 4.8e-3 at 0.8)
 };
 
 TEST(GearShift, WidensTheToothOnThePitchCircleAsARackShiftedByXmCutsIt) {
@@ -357,6 +358,28 @@ TEST(GearRack, TeethStandOnTheXAxisOnePitchApartWithLabelsOfTheirOwn) {
   EXPECT_NEAR(highest, 22.0 - footY, 1e-9);
   EXPECT_GT(footY, 17.5 * std::cos(std::numbers::pi / 20));
   EXPECT_LT(footY, 17.5);
+}
+
+TEST(GearRack, OneToothIsTheToothAndOneBottomLine) {
+  test::DocFixture f;
+  Cgeerdlg d = GearDialog(*f.doc, 20, 1);
+  d.rack = true;
+  d.pitch = "8";
+  const std::vector<ElementRecord> chain = Generate(*f.doc, d);
+  ASSERT_GE(chain.size(), 2u);
+  const ElementRecord& bottom = chain.back();
+  EXPECT_EQ(bottom.kind, EntityKind::Line);
+  EXPECT_EQ(f.doc->entities[static_cast<int32_t>(chain.size())].origin, kGearLineOrigin);
+  EXPECT_EQ(bottom.Start().y, 0.0);
+  EXPECT_EQ(bottom.End().y, 0.0);
+  // From the tooth's left foot to where the next tooth's right foot would stand.
+  EXPECT_NEAR(bottom.End().x, chain.front().Start().x - 8.0, 1e-9);
+  EXPECT_EQ(std::count_if(chain.begin(), chain.end(),
+                          [](const ElementRecord& e) {
+                            return e.kind == EntityKind::Line && e.Start().y == 0.0 && e.End().y == 0.0;
+                          }),
+            1);
+  EXPECT_LT(LargestGap(chain, false), kJoin);
 }
 
 // ---- Failures: nothing stays, and the operator is told why -------------------------------------------
