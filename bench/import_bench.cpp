@@ -98,7 +98,7 @@ void BM_ImportDxf9000(benchmark::State& state) {
     state.PauseTiming();
     const auto doc = NewDocument();
     state.ResumeTiming();
-    ReadDxfFile(*doc, Drawing(), "bench.dxf");
+    ImportDxf(*doc, Drawing(), "bench.dxf");
     benchmark::DoNotOptimize(doc->nextSlot);
   }
 }

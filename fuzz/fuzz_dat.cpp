@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto doc = zantor::NewDocument();
-  zantor::ReadListingFile(*doc, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.dat");
+  zantor::ImportDat(*doc, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.dat");
   zantor::fuzz::CheckEntityTable(*doc);
   return 0;
 }

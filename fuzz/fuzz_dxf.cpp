@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto doc = zantor::NewDocument();
-  zantor::ReadDxfFile(*doc, bytes, "fuzz.dxf");
+  zantor::ImportDxf(*doc, bytes, "fuzz.dxf");
   zantor::fuzz::CheckEntityTable(*doc);
   return 0;
 }

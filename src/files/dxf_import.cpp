@@ -115,7 +115,7 @@ void ReportLeftOut(Document& doc, const DxfDrawing& drawing, int64_t malformedLi
 
 }  // namespace
 
-LoadStatus ReadDxfFile(Document& doc, std::string_view bytes, const std::filesystem::path&) {
+LoadStatus ImportDxf(Document& doc, std::string_view bytes, const std::filesystem::path&) {
   const DxfFile file = ParseDxf(bytes);
   if (!file.isText && !bytes.empty()) {
     doc.ui->MessageBox("警告", "不是文本格式的DXF文件", MessageButtons::Ok, MessageIcon::Warning);

@@ -13,6 +13,6 @@ namespace zantor {
 /// splines and block inserts), scaled to millimetres as doc.settings.dxfUnits says. Prints on the
 /// command line the scaling applied and what could not be imported. Refuses a file that is not text
 /// DXF (with a message), leaving the document as it was.
-LoadStatus ReadDxfFile(Document& doc, std::string_view bytes, const std::filesystem::path& path);
+LoadStatus ImportDxf(Document& doc, std::string_view bytes, const std::filesystem::path& path);
 
 }  // namespace zantor

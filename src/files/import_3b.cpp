@@ -16,6 +16,7 @@
 #include "output/controller_count.h"
 #include "platform/atomic_file.h"
 #include "platform/text_codec.h"
+#include "platform/whole_file.h"
 
 namespace zantor {
 namespace {
@@ -239,30 +240,32 @@ void StoreStep(Document& doc, const ProgramStep& step) {
   }
 }
 
-// Keeps the imported program where the 3B writer reads it when the program is written out again.
-void KeepProgramCopy(Document& doc, std::string_view bytes, const fs::path& source) {
-  const fs::path copy = doc.programDir / "work" / "ssl.3b";
-  std::error_code ec;
-  if (fs::equivalent(source, copy, ec)) return;
-  fs::create_directories(copy.parent_path(), ec);
-  if (!WriteFileAtomically(copy, bytes))
-    doc.ui->MessageBox("提示!", "文件无法打开,请确定文件存在或已经打开", MessageButtons::YesNo);
-}
-
 }  // namespace
+
+bool CopyTextFile(const fs::path& destination, const fs::path& source) {
+  std::error_code ec;
+  if (fs::equivalent(source, destination, ec)) return true;
+  const std::optional<std::string> bytes = ReadWholeFile(source);
+  return bytes && WriteFileAtomically(destination, *bytes);
+}
 
 void StoreReplayedProgram(Document& doc, const ReplayedProgram& program) {
   StoreUntilFull(doc, program.steps, StoreStep);
 }
 
-LoadStatus ReadProgram3BFile(Document& doc, std::string_view bytes, const fs::path& path) {
+LoadStatus Import3B(Document& doc, std::string_view bytes, const fs::path& path) {
   const ReplayedProgram program = ReplayProgram3B(bytes);
   PrepareDocumentForLoad(doc);
   StoreReplayedProgram(doc, program);
   doc.programImportShown = 1;
   if (program.refusedLine)
     doc.ui->MessageBox("警告", GbkToUtf8(*program.refusedLine), MessageButtons::Ok, MessageIcon::Warning);
-  KeepProgramCopy(doc, bytes, path);
+  // The 3B writer reads this copy when the imported program is written out again.
+  const fs::path copy = doc.programDir / "work" / "ssl.3b";
+  std::error_code ec;
+  fs::create_directories(copy.parent_path(), ec);
+  if (!CopyTextFile(copy, path))
+    doc.ui->MessageBox("提示!", "文件无法打开,请确定文件存在或已经打开", MessageButtons::YesNo);
   return LoadStatus::Loaded;
 }
 

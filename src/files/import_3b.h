@@ -38,8 +38,13 @@ ReplayedProgram ReplayProgram3B(std::string_view bytes);
 /// Stores the steps at nextSlot: lines, arcs, and a stop as an empty slot. Stops at a full table.
 void StoreReplayedProgram(Document& doc, const ReplayedProgram& program);
 
+/// Copies the source file byte for byte to destination, replacing it only once the copy is complete.
+/// True without copying when both name the same file; false when the source cannot be read or the
+/// destination not written.
+bool CopyTextFile(const std::filesystem::path& destination, const std::filesystem::path& source);
+
 /// Reads the program into the emptied entity table, shows the line of a refused block (caption "警告"),
 /// marks the imported program as shown and copies the file to work/ssl.3b under the program directory.
-LoadStatus ReadProgram3BFile(Document& doc, std::string_view bytes, const std::filesystem::path& path);
+LoadStatus Import3B(Document& doc, std::string_view bytes, const std::filesystem::path& path);
 
 }  // namespace zantor

@@ -61,7 +61,7 @@ void StoreRow(Document& doc, const ListingRow& row) {
 
 }  // namespace
 
-LoadStatus ReadListingFile(Document& doc, std::string_view bytes, const std::filesystem::path&) {
+LoadStatus ImportDat(Document& doc, std::string_view bytes, const std::filesystem::path&) {
   std::vector<ListingRow> rows;
   for (std::string_view line : SplitTextLines(bytes))
     if (const std::optional<ListingRow> row = ParseRow(line)) rows.push_back(*row);

@@ -56,7 +56,7 @@ std::vector<PenLine> ReadPenLines(std::string_view bytes) {
 
 }  // namespace
 
-LoadStatus ReadPlotterFile(Document& doc, std::string_view bytes, const std::filesystem::path&) {
+LoadStatus ImportPlt(Document& doc, std::string_view bytes, const std::filesystem::path&) {
   const std::vector<PenLine> lines = ReadPenLines(bytes);
   PrepareDocumentForLoad(doc);
   StoreUntilFull(doc, lines, [](Document& d, const PenLine& l) { AddLine(d, l.from.x, l.from.y, l.to.x, l.to.y); });

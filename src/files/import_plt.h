@@ -13,6 +13,6 @@ namespace zantor {
 /// number of coordinate pairs separated by commas or blanks, in thousandths of a millimetre. A pen-down
 /// pair draws a line from the pen's point; a pen-up pair only moves the pen, so it starts a new chain.
 /// Other commands are passed over.
-LoadStatus ReadPlotterFile(Document& doc, std::string_view bytes, const std::filesystem::path& path);
+LoadStatus ImportPlt(Document& doc, std::string_view bytes, const std::filesystem::path& path);
 
 }  // namespace zantor

@@ -41,10 +41,10 @@ struct FormatEntry {
 // a name instead of writing a drawing file over the imported one.
 constexpr FormatEntry kFormats[] = {
     {".dgr", FileFormat::Drawing, ReadDrawingFile, true},
-    {".3b", FileFormat::Program3B, ReadProgram3BFile, true},
-    {".dat", FileFormat::Listing, ReadListingFile, true},
-    {".plt", FileFormat::Plotter, ReadPlotterFile, false},
-    {".dxf", FileFormat::Dxf, ReadDxfFile, false},
+    {".3b", FileFormat::Program3B, Import3B, true},
+    {".dat", FileFormat::Listing, ImportDat, true},
+    {".plt", FileFormat::Plotter, ImportPlt, false},
+    {".dxf", FileFormat::Dxf, ImportDxf, false},
 };
 
 const FormatEntry* FormatEntryOf(const std::filesystem::path& path) {
