@@ -75,7 +75,7 @@ const std::array<ConstructionRecipe, 17>& Recipes() {
                               in);
         });
     three.choicePrompt = "请指定需要的圆:";
-    three.chosenEcho = "完成三切圆.";
+    three.donePrompt = "完成三切圆.";
     return std::array<ConstructionRecipe, 17>{
         Recipe(4, {{K::Point, "指定圆心坐标:"}, {K::Value, "请输入半径:", DistanceFromFirstPoint}},
                [](Editor& e, const ConstructionInputs& in) {

@@ -3,20 +3,27 @@
 
 #include "editor/circle_construction_commands.h"
 #include "editor/construction_session.h"
+#include "editor/curve_commands.h"
+#include "editor/editing_commands.h"
 #include "editor/line_commands.h"
 #include "editor/line_construction_commands.h"
 #include "editor/path_commands.h"
+#include "editor/point_commands.h"
 #include "editor/shape_commands.h"
+#include "editor/transform_commands.h"
 
 namespace zantor {
 namespace {
 
 constexpr int32_t kPathCommand = 53;
 
-const ConstructionRecipe* ConstructionRecipeOf(int32_t commandNumber) {
-  if (const ConstructionRecipe* recipe = LineConstructionRecipe(commandNumber)) return recipe;
-  if (const ConstructionRecipe* recipe = CircleConstructionRecipe(commandNumber)) return recipe;
-  return ShapeRecipe(commandNumber);
+constexpr int32_t kPolyline = 9;
+
+const ConstructionRecipe* RecipeOf(int32_t commandNumber) {
+  for (const auto find : {LineConstructionRecipe, CircleConstructionRecipe, ShapeRecipe, PointRecipe, CurveRecipe,
+                          EditingRecipe})
+    if (const ConstructionRecipe* recipe = find(commandNumber)) return recipe;
+  return nullptr;
 }
 
 }  // namespace
@@ -24,18 +31,18 @@ const ConstructionRecipe* ConstructionRecipeOf(int32_t commandNumber) {
 std::shared_ptr<CommandSession> MakeCommandSession(int32_t commandNumber) {
   switch (commandNumber) {
     case 1: case 2: case 3: return MakeLineSession();
+    case kPolyline: return MakePolylineSession();
     case kPathCommand: return MakePathSession();
     default: break;
   }
-  if (const ConstructionRecipe* recipe = ConstructionRecipeOf(commandNumber)) return MakeConstructionSession(*recipe);
-  return nullptr;
+  if (const ConstructionRecipe* recipe = RecipeOf(commandNumber)) return MakeConstructionSession(*recipe);
+  if (auto session = MakeEditingSession(commandNumber)) return session;
+  return MakeTransformSession(commandNumber);
 }
 
 bool StartCustomCommand(Editor& editor, int32_t commandNumber) {
-  switch (commandNumber) {
-    case kPathCommand: return StartPathCommand(editor);
-    default: return false;
-  }
+  if (commandNumber == kPathCommand) return StartPathCommand(editor);
+  return StartFileCurveCommand(editor, commandNumber);
 }
 
 }  // namespace zantor

@@ -103,10 +103,10 @@ const std::array<CommandRow, 54> kRows = {
     Again(Pick(Row(45, "倒圆角(&C)", "请选择过渡位置:", "  倒圆角", S::Reset))),
     Again(Question(Row(46, "全倒圆角(&L)", "", "", S::Reset), "请输入过渡圆半径:")),
     Pick(Row(47, "偏移(&Q)", "请选择要偏移的对象:", "  对象偏移", S::Reset)),
-    WithSelection(Row(48, "平移(&P)", "选择平移对象:", "  对象平移", S::NoReset), "指定平移基点(X,Y)(或位移(D)):"),
-    Again(WithSelection(Row(49, "旋转(&X)", "选择旋转对象:", "  对象旋转", S::NoReset), "指定旋转基点坐标(X,Y):")),
+    WithSelection(Pick(Row(48, "平移(&P)", "选择平移对象:", "  对象平移", S::NoReset)), "指定平移基点(X,Y)(或位移(D)):"),
+    Again(WithSelection(Pick(Row(49, "旋转(&X)", "选择旋转对象:", "  对象旋转", S::NoReset)), "指定旋转基点坐标(X,Y):")),
     Pick(Row(50, "缩放(&S)", "请缩放对象:", "  对象缩放", S::Reset)),
-    WithSelection(Row(51, "镜像(&I)", "请选择镜像对象:", "  对象镜像", S::NoReset), "指定镜面线的第一点(X,Y):"),
+    WithSelection(Pick(Row(51, "镜像(&I)", "请选择镜像对象:", "  对象镜像", S::NoReset)), "指定镜面线的第一点(X,Y):"),
     Row(52, "局部放大(&F)", "", "  窗口局部放大", S::ViewToggle),
     Row(53, "加工路径(&P)", "请输入穿丝点坐标:", "", S::Custom),
     Pick(Row(54, "打断(&D)", "请选择需要打断的对象:", "", S::Reset)),
@@ -143,7 +143,7 @@ bool StartCommand(Editor& editor, int32_t number) {
     PrintPrompt(editor, std::string(toBasePoint ? row->selectionPrompt : row->firstPrompt));
   }
   EnterCommand(editor, number, toBasePoint ? kTransformBasePointStep : row->firstStep);
-  if (row->pick) {
+  if (row->pick && !toBasePoint) {  // the object steps of move, rotate and mirror pick too
     c.pickMode = 1;
     c.pickedSlot = -1;
   }

@@ -119,7 +119,7 @@ class ConstructionSession : public CommandSession {
   int32_t StepCount() const { return static_cast<int32_t>(recipe_.steps.size()); }
   int32_t ChoiceIndex() const { return StepCount(); }
   int32_t StepIndex(const Editor& editor) const {
-    const int32_t index = editor.command.step - 1;
+    const int32_t index = editor.command.step - recipe_.firstStep;
     return index >= 0 && index <= StepCount() ? index : -1;
   }
 
@@ -130,7 +130,7 @@ class ConstructionSession : public CommandSession {
   }
 
   void Repeat(Editor& editor, int32_t index) {
-    RepeatWith(editor, "错误！" + std::string(recipe_.steps[index].prompt));
+    RepeatWith(editor, std::string(recipe_.errorMark) + std::string(recipe_.steps[index].prompt));
   }
 
   static void RepeatWith(Editor& editor, const std::string& prompt) {
@@ -140,7 +140,7 @@ class ConstructionSession : public CommandSession {
 
   void SetStep(Editor& editor, int32_t index) const {
     CommandState& c = editor.command;
-    c.step = index + 1;
+    c.step = index + recipe_.firstStep;
     const bool pick = index == ChoiceIndex() || IsPick(recipe_.steps[index].kind);
     c.pickMode = pick ? 1 : 0;
     c.pickedSlot = -1;
@@ -148,6 +148,8 @@ class ConstructionSession : public CommandSession {
   }
 
   void Advance(Editor& editor, int32_t index) {
+    const InputStep& step = recipe_.steps[index];
+    if (step.check && !step.check(inputs_[index])) return Repeat(editor, index);
     ShowRubber(editor, index);
     if (index + 1 < StepCount()) {
       SetStep(editor, index + 1);
@@ -161,7 +163,10 @@ class ConstructionSession : public CommandSession {
     if (result.failed) {
       if (inputs_[index].clicked && !recipe_.failedClickPrompt.empty())
         return RepeatWith(editor, std::string(recipe_.failedClickPrompt));
-      return Restart(editor, 0, 0);
+      if (!recipe_.endsAfterFinish) return Restart(editor, 0, 0);
+      ResetCommand(editor);
+      SetCommandTitle(editor, "");
+      return;
     }
     if (result.offer) {
       OfferCandidates(editor, result.slots);
@@ -169,8 +174,8 @@ class ConstructionSession : public CommandSession {
       PrintPrompt(editor, std::string(recipe_.choicePrompt));
       return;
     }
-    WriteSnapshot(editor.doc);
-    Restart(editor, result.slots.empty() ? 0 : result.slots.front(), result.page);
+    if (!result.snapshotWritten) WriteSnapshot(editor.doc);
+    Conclude(editor, result.slots.empty() ? 0 : result.slots.front(), result.page);
   }
 
   // The rubber band that follows the mouse after the input of step `index`.
@@ -210,15 +215,26 @@ class ConstructionSession : public CommandSession {
     }
     KeepCandidate(editor, slot);
     WriteSnapshot(editor.doc);
-    if (!recipe_.chosenEcho.empty()) PrintPrompt(editor, std::string(recipe_.chosenEcho));
-    Restart(editor, 0, 0);
+    Conclude(editor, 0, 0);
+  }
+
+  // After the final result: the done prompt, then the end of the command or its restart.
+  void Conclude(Editor& editor, int32_t highlight, int32_t page) const {
+    if (!recipe_.donePrompt.empty()) PrintPrompt(editor, std::string(recipe_.donePrompt));
+    if (recipe_.endsAfterFinish) {
+      ResetCommand(editor);
+      SetCommandTitle(editor, "");
+      return;
+    }
+    Restart(editor, highlight, page);
   }
 
   // The command again at its first prompt, the stored entity highlighted on its page.
   void Restart(Editor& editor, int32_t highlight, int32_t page) const {
     const ConstructionRecipe& recipe = recipe_;  // static: outlives the session that the reset ends
     ResetCommand(editor);
-    EnterCommand(editor, recipe.command, 1);
+    if (recipe.command == 0) return StartRecipe(editor, recipe);
+    EnterCommand(editor, recipe.command, recipe.firstStep);
     editor.command.pickMode = IsPick(recipe.steps[0].kind) ? 1 : 0;
     editor.command.pickedSlot = -1;
     if (highlight > 0 && page != 0) {
@@ -226,7 +242,8 @@ class ConstructionSession : public CommandSession {
       editor.feedback.highlightSlot = highlight;
       ShowProperties(editor, page, highlight);
     }
-    PrintPrompt(editor, std::string(recipe.steps[0].prompt));
+    const std::string_view again = recipe.restartPrompt.empty() ? recipe.steps[0].prompt : recipe.restartPrompt;
+    PrintPrompt(editor, std::string(again));
   }
 
   const ConstructionRecipe& recipe_;
@@ -237,6 +254,17 @@ class ConstructionSession : public CommandSession {
 
 std::shared_ptr<CommandSession> MakeConstructionSession(const ConstructionRecipe& recipe) {
   return std::make_shared<ConstructionSession>(recipe);
+}
+
+void StartRecipe(Editor& editor, const ConstructionRecipe& recipe) {
+  ResetCommand(editor);
+  PrintPrompt(editor, std::string(recipe.steps[0].prompt));
+  CommandState& c = editor.command;
+  c.commandNumber = recipe.command;
+  c.step = recipe.firstStep;
+  c.session = MakeConstructionSession(recipe);
+  c.pickMode = IsPick(recipe.steps[0].kind) ? 1 : 0;
+  c.pickedSlot = -1;
 }
 
 ConstructionRecipe MakeRecipe(int32_t command, std::vector<InputStep> steps, Finish finish, Rubber rubber,

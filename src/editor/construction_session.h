@@ -40,10 +40,14 @@ using ConstructionInputs = std::array<StepInput, 4>;
 /// The value a click gives a value step, measured from the earlier inputs.
 using ClickValue = double (*)(const Editor& editor, const ConstructionInputs& in, Point click);
 
+/// Whether the input of a step can be taken; a refused input repeats the step behind the error mark.
+using InputCheck = bool (*)(const StepInput& input);
+
 struct InputStep {
   InputKind kind = InputKind::Point;
   std::string_view prompt;
   ClickValue clickValue = nullptr;  // value steps only; nullptr: a click does not answer the step
+  InputCheck check = nullptr;       // nullptr: every input that parses is taken
 };
 
 /// What the finishing function stored.
@@ -51,6 +55,7 @@ struct ConstructionResult {
   std::vector<int32_t> slots;  // the stored entities, 0 where the table refused one
   bool offer = false;          // the slots are candidates for the operator to choose from
   bool failed = false;         // the construction had no result (a touching point off its entity)
+  bool snapshotWritten = false;  // the operation wrote its undo snapshot itself
   int32_t page = 0;            // property page of slots[0] to highlight after the store; 0 none
 };
 
@@ -65,11 +70,15 @@ enum class Rubber : uint8_t {
 };
 
 struct ConstructionRecipe {
-  int32_t command = 0;
-  std::vector<InputStep> steps;  // at most four
+  int32_t command = 0;            // 0: a command without a number (a query of the view menu)
+  int32_t firstStep = 1;          // the step number of the first input
+  std::vector<InputStep> steps;   // at most four
   Finish finish = nullptr;
   std::string_view choicePrompt;  // candidate constructions: the prompt of the choice step
-  std::string_view chosenEcho;    // printed once a candidate was kept; empty: none
+  std::string_view donePrompt;    // printed once the result is final (stored, or a candidate kept)
+  std::string_view restartPrompt;  // the first prompt when the command starts again; empty: as at start
+  std::string_view errorMark = "错误！";  // put before the step's prompt when its input is refused
+  bool endsAfterFinish = false;   // the command ends instead of starting again
   std::string_view missPrompt;    // a typed touching point on no entity
   std::string_view failedClickPrompt;  // a clicked touching point for which the construction failed
   Rubber rubber = Rubber::None;
@@ -78,6 +87,10 @@ struct ConstructionRecipe {
 };
 
 std::shared_ptr<CommandSession> MakeConstructionSession(const ConstructionRecipe& recipe);
+
+/// Starts a recipe as its own command: the state reset, the first prompt, the first step. For the
+/// commands without a number and those whose start is their own.
+void StartRecipe(Editor& editor, const ConstructionRecipe& recipe);
 
 /// A recipe with its steps, finishing function, rubber band and the prompt of its choice step.
 ConstructionRecipe MakeRecipe(int32_t command, std::vector<InputStep> steps, Finish finish, Rubber rubber = Rubber::None,

@@ -127,6 +127,7 @@ struct Editor {
   PropertyPanel panel;
   ConstructionParameters construction;
   int32_t clearCornerSwitch = 0;  // the status bar's clear-corner switch
+  double filletRadius = 0.0;      // the last fillet radius typed, used when the answer is empty or tiny
 };
 
 }  // namespace zantor

@@ -6,7 +6,9 @@
 #include "cam/contour_check.h"
 #include "editor/command_state.h"
 #include "editor/command_table.h"
+#include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
+#include "editor/measure_commands.h"
 #include "editor/selection_commands.h"
 #include "editor/snapping.h"
 #include "editor/view_commands.h"
@@ -34,7 +36,7 @@ MenuResult Loaded(Editor& editor, bool loaded) {
   return MenuResult::Done;
 }
 
-const std::array<MenuAction, 26> kActions = {{
+const std::array<MenuAction, 30> kActions = {{
     {"新建文件", [](Editor& e) { NewDrawingCommand(e); return Done(); }},
     {"打开文件", [](Editor& e) { ResetCommand(e); OpenCommand(e.doc); return Loaded(e, true); }},
     {"读入DXF文件", [](Editor& e) { ResetCommand(e); return Loaded(e, ImportDxfCommand(e.doc)); }},
@@ -59,6 +61,10 @@ const std::array<MenuAction, 26> kActions = {{
     {"显示叉点", [](Editor& e) { ToggleCrossPoints(e); return Done(); }},
     {"英制转公制", [](Editor& e) { ResetCommand(e); ConvertImperialToMetric(e.doc); return Done(); }},
     {"公制转英制", [](Editor& e) { ResetCommand(e); ConvertMetricToImperial(e.doc); return Done(); }},
+    {"自动修剪", [](Editor& e) { AutoTrimCommand(e); return Done(); }},
+    {"点、线距离", [](Editor& e) { StartPointLineDistanceCommand(e); return Done(); }},
+    {"点点距离及夹角", [](Editor& e) { StartPointDistanceCommand(e); return Done(); }},
+    {"线、线夹角", [](Editor& e) { StartLineAngleCommand(e); return Done(); }},
     {"删除轮廓", nullptr},
     {"生成3B文件", nullptr},
 }};

@@ -1,0 +1,22 @@
+// The editing commands of the modify menu: trim (42), chamfer (43), chamfer all (44), fillet (45),
+// fillet all (46), offset (47) and break (54), and auto-trim, which has no number.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "editor/command_session.h"
+#include "editor/construction_session.h"
+
+namespace zantor {
+
+/// The session of an editing command other than break; nullptr for another command.
+std::shared_ptr<CommandSession> MakeEditingSession(int32_t command);
+
+/// The recipe of the break command, or nullptr for another command.
+const ConstructionRecipe* EditingRecipe(int32_t command);
+
+/// "自动修剪(&E)": ends the running command and trims the whole drawing.
+void AutoTrimCommand(Editor& editor);
+
+}  // namespace zantor
