@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "cam/path_definition.h"
 #include "files/import_3b.h"
 #include "files/load_file.h"
 #include "geometry/entity_measures.h"
 #include "model/entity_table.h"
 #include "output/program_3b.h"
+#include "output/write_program_3b.h"
 #include "import_test_support.h"
 
 namespace zantor {
@@ -191,6 +195,45 @@ TEST_F(Import3BTest, ProgramsOfTheWriterReadBackToTheWrittenGeometry) {
     EXPECT_EQ(read[i]->kind, chain[i].kind);
     EXPECT_LE(Distance(read[i]->End(), chain[i].End()), kMicrometre);
     EXPECT_LE(Distance(read[i]->Start(), chain[i].Start()), kMicrometre);
+  }
+}
+
+// A part drawn in another program, given a path with wire compensation and written as a 3B program,
+// reads back to the compensated path: the lead-in, every compensated element and the return.
+TEST_F(Import3BTest, AProgramOfAnImportedPartReadsBackToItsCompensatedPath) {
+  const char* bulge = "0.41421356237309503";  // quarter circles at the corners
+  std::string part = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n8\n70\n1\n";
+  for (const auto& [x, y, b] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"10", "0", "0"}, {"90", "0", bulge}, {"100", "10", "0"}, {"100", "40.0004", bulge},
+           {"90", "50.0004", "0"}, {"10", "50.0004", bulge}, {"0", "40.0004", "0"}, {"0", "10", bulge}})
+    part += std::string("10\n") + x + "\n20\n" + y + "\n42\n" + b + "\n";
+  part += "0\nENDSEC\n0\nEOF\n";
+  test::WriteFileBytes(dir / "part.dxf", part);
+  ASSERT_EQ(LoadFile(*doc, dir / "part.dxf"), LoadStatus::Loaded);
+  PathDefinition state;
+  ASSERT_GE(DefinePathFromClicks(*doc, state, {{50, 25.0002}, {10, 0}, std::nullopt, 130, 1}), 0);
+  const std::optional<std::string> program = Program3BText(*doc);
+  ASSERT_TRUE(program);
+
+  const Point origin{50, 25.0002};  // the threading point is the program's origin
+  std::vector<ElementRecord> path = {LineElement(origin, doc->work[1].Start())};  // the lead-in
+  for (int32_t i = 1; i < kWorkElements && doc->work[i].kind != EntityKind::Empty; ++i) path.push_back(doc->work[i]);
+  path.push_back(LineElement(path.back().End(), origin));
+  ASSERT_EQ(path.size(), 10u);  // lead-in, four sides and four corners, return
+
+  test::DocFixture other;
+  test::WriteFileBytes(other.dir / "part.3b", *program);
+  ASSERT_EQ(LoadFile(*other.doc, other.dir / "part.3b"), LoadStatus::Loaded);
+  std::vector<const EntityRecord*> read;
+  for (int32_t s = 1; s < other.doc->nextSlot; ++s) {
+    const EntityRecord& e = other.doc->entities[s];
+    if (e.Occupied() && EntityLength(e.Element()) > 2 * kMicrometre) read.push_back(&e);
+  }
+  ASSERT_EQ(read.size(), path.size());
+  for (size_t i = 0; i < path.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(read[i]->kind, path[i].kind);
+    EXPECT_LE(Distance(read[i]->End() + origin, path[i].End()), kMicrometre);
   }
 }
 
