@@ -17,7 +17,7 @@ using namespace drawing_layout;
 constexpr size_t kEmptyDrawingBytes = 167580;
 constexpr size_t kRecordBytes = sizeof(int32_t) + kEntityFieldBytes;
 
-// One entity record put together in a buffer of its size.
+// The fields of one entity record, written into bytes set aside for all of them.
 class RecordFieldsWriter {
  public:
   explicit RecordFieldsWriter(char* at) : at_(at) {}
@@ -73,11 +73,9 @@ class DrawingWriter {
     for (int32_t slot = 1; slot <= kHighestSavedSlot; ++slot) {
       const EntityRecord& e = doc.entities[slot];
       if (!e.Occupied()) continue;
-      char record[kRecordBytes];
-      RecordFieldsWriter fields(record);
+      RecordFieldsWriter fields(Claim(kRecordBytes));
       fields.I32(slot);
       VisitEntityFields(fields, e);
-      PutBytes(record, sizeof record);
     }
     Put(kRecordsEnd);
   }
@@ -105,10 +103,14 @@ class DrawingWriter {
     PutBytes(&v, sizeof v);
   }
   void PutBytes(const void* data, size_t size) {
-    if (size == 0) return;  // an empty table may have no storage at all
+    if (size > 0) std::memcpy(Claim(size), data, size);  // an empty table may have no storage at all
+  }
+  // The next `size` bytes of the file, to be filled in by the caller.
+  char* Claim(size_t size) {
     if (out_.size() - used_ < size) Grow(size);
-    std::memcpy(out_.data() + used_, data, size);
+    char* at = out_.data() + used_;
     used_ += size;
+    return at;
   }
   [[gnu::noinline]] void Grow(size_t size) { out_.resize(std::max(2 * out_.size(), used_ + size)); }
 
