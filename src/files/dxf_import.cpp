@@ -18,7 +18,8 @@ namespace zantor {
 namespace {
 
 constexpr double kFullTurn = 2.0 * std::numbers::pi;
-constexpr double kRadiusMargin = 0.001;      // arcs above maxArcRadius - this come in as their chord
+constexpr double kRadiusMargin = 0.001;      // arcs above maxArcRadius - this come in as their chord,
+                                             // circles not at all
 constexpr double kChordPerRadius = 0.0001;   // a short arc whose chord is below this times r is its chord
 constexpr double kFullSweep = kFullTurn - 1e-9;
 
@@ -64,11 +65,12 @@ void StoreArc(Document& doc, const DxfArc& arc) {
   const double endAngle = arc.startAngle + arc.sweep;
   const Point end = arc.centre + Point{std::cos(endAngle), std::sin(endAngle)} * r;
   const bool closes = Distance(start, end) < kChordPerRadius * r;
+  const bool tooLarge = r > doc.settings.maxArcRadius - kRadiusMargin;
   if (std::fabs(arc.sweep) >= kFullSweep || (closes && std::fabs(arc.sweep) > std::numbers::pi)) {
-    AddCircle(doc, arc.centre.x, arc.centre.y, r);
+    if (!tooLarge) AddCircle(doc, arc.centre.x, arc.centre.y, r);  // a circle has no chord to stand in
     return;
   }
-  if (r > doc.settings.maxArcRadius - kRadiusMargin || closes) {
+  if (tooLarge || closes) {
     AddLine(doc, start.x, start.y, end.x, end.y);
     return;
   }

@@ -177,6 +177,9 @@ TEST_F(DxfImportTest, ArcsCirclesAndTheTooLargeRadiusRule) {
     EXPECT_NEAR(Slot(1).End().x, c.end.x, 1e-9);
     EXPECT_NEAR(Slot(1).End().y, c.end.y, 1e-9);
   }
+  // A circle too large for the table has no chord to come in as.
+  ASSERT_EQ(Import(EntitiesFile({DxfText({"0", "CIRCLE", "10", "0", "20", "0", "40", "9999.9995"})})), LoadStatus::Loaded);
+  EXPECT_EQ(Occupied(), 0);
 }
 
 TEST_F(DxfImportTest, UnitsFollowTheFileUnlessTheSettingOverridesThem) {
