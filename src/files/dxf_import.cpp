@@ -13,6 +13,7 @@
 #include "geometry/analytic_curves.h"
 #include "geometry/curve_fitting.h"
 #include "model/entity_table.h"
+#include "platform/text_codec.h"
 
 namespace zantor {
 namespace {
@@ -102,14 +103,19 @@ void StoreDrawing(Document& doc, const DxfDrawing& drawing) {
 
 // --- Reporting -------------------------------------------------------------------------------------
 
+// A name from the file for the command line: files from 2007 on are UTF-8, older ones in the code page
+// of the system that wrote them, here taken as GBK.
+std::string NameFromFile(const std::string& name) { return Utf8ToGbk(name) ? name : GbkToUtf8(name); }
+
 void ReportLeftOut(Document& doc, const DxfDrawing& drawing, int64_t malformedLine) {
   if (!drawing.notImported.empty()) {
     std::string text;
     for (const auto& [type, count] : drawing.notImported)
-      text += (text.empty() ? "" : "、") + std::to_string(count) + "个" + type;
+      text += (text.empty() ? "" : "、") + std::to_string(count) + "个" + NameFromFile(type);
     doc.ui->Echo(text + "未导入.");
   }
-  for (const std::string& name : drawing.selfInsertingBlocks) doc.ui->Echo("图块\"" + name + "\"包含自身, 未导入.");
+  for (const std::string& name : drawing.selfInsertingBlocks)
+    doc.ui->Echo("图块\"" + NameFromFile(name) + "\"包含自身, 未导入.");
   if (drawing.insertsCut) doc.ui->Echo("图块嵌套过深或内容过多, 部分未导入.");
   if (malformedLine > 0)
     doc.ui->Echo("DXF文件第" + std::to_string(malformedLine) + "行不是组码, 其后内容未导入.");

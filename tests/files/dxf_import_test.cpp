@@ -265,6 +265,14 @@ TEST_F(DxfImportTest, InsertsThatCannotBeExpandedAreReportedAndTheRestComesIn) {
   EXPECT_TRUE(ui.SawEcho("图块嵌套过深或内容过多, 部分未导入."));
   EXPECT_TRUE(ui.SawEcho("1个INSERT未导入."));
 
+  // A block that inserts itself, named in GBK as files before 2007 name it.
+  ui.echoes.clear();
+  ASSERT_EQ(Import(BlocksSection({{"\xB2\xE2", LineEntity(0, 0, 1, 0) + InsertEntity("\xB2\xE2")}}) +
+                   EntitiesFile({InsertEntity("\xB2\xE2"), LineEntity(0, 5, 1, 5)})),
+            LoadStatus::Loaded);
+  EXPECT_EQ(Occupied(), 1);
+  EXPECT_TRUE(ui.SawEcho("图块\"测\"包含自身, 未导入."));
+
   // 1000 x 1000 x 1000 placements of a line: cut off after a bounded amount of work.
   ui.echoes.clear();
   const std::string wide = BlocksSection({{"LEAF", LineEntity(0, 0, 1, 0)},
