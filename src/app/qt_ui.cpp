@@ -12,7 +12,7 @@
 namespace zantor {
 namespace {
 
-struct ButtonSpec {
+struct ButtonChoice {
   MessageAnswer answer;
   const char* caption;
   QMessageBox::ButtonRole role;
@@ -27,7 +27,7 @@ const std::map<std::string, std::vector<const char*>>& OwnButtonCaptions() {
   return captions;
 }
 
-std::vector<ButtonSpec> ButtonsOf(MessageButtons buttons) {
+std::vector<ButtonChoice> ButtonsOf(MessageButtons buttons) {
   using A = MessageAnswer;
   using R = QMessageBox::ButtonRole;
   switch (buttons) {
@@ -60,18 +60,18 @@ MessageAnswer ShowMessageBox(QWidget* parent, const std::string& caption, const 
   box.setWindowTitle(ToQString(caption));
   box.setText(ToQString(text));
   box.setIcon(IconOf(icon));
-  std::vector<ButtonSpec> specs = ButtonsOf(buttons);
+  std::vector<ButtonChoice> choices = ButtonsOf(buttons);
   const auto own = OwnButtonCaptions().find(text);
-  if (own != OwnButtonCaptions().end() && own->second.size() == specs.size())
-    for (size_t k = 0; k < specs.size(); ++k) specs[k].caption = own->second[k];
+  if (own != OwnButtonCaptions().end() && own->second.size() == choices.size())
+    for (size_t k = 0; k < choices.size(); ++k) choices[k].caption = own->second[k];
   std::vector<QAbstractButton*> added;
-  for (const ButtonSpec& spec : specs) added.push_back(box.addButton(QString::fromUtf8(spec.caption), spec.role));
+  for (const ButtonChoice& choice : choices) added.push_back(box.addButton(QString::fromUtf8(choice.caption), choice.role));
   box.setDefaultButton(static_cast<QPushButton*>(added.front()));
   box.setEscapeButton(added.back());
   box.exec();
   for (size_t k = 0; k < added.size(); ++k)
-    if (box.clickedButton() == added[k]) return specs[k].answer;
-  return specs.back().answer;
+    if (box.clickedButton() == added[k]) return choices[k].answer;
+  return choices.back().answer;
 }
 
 void QtUi::Attach(const Targets& targets, Editor& editor) {
