@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cam/path_dialogs.h"
+#include "editor/measure_commands.h"
 #include "files/file_commands.h"
 #include "files/file_names.h"
 #include "files/system_parameters.h"
@@ -50,6 +51,13 @@ DialogForm PathForm(CompensationRequest& r) {
   form.okText = "确认";
   form.fields = {Text("钼丝补偿量", r.amount)};
   form.buttons = {Button("左", [&r] { r.side = 0; }), Button("右", [&r] { r.side = 1; })};
+  return form;
+}
+
+DialogForm HeightForm(WorkpieceHeightRequest& r) {
+  DialogForm form;
+  form.caption = "请输入高度";
+  form.fields = {Text("高度", r.height)};
   return form;
 }
 
@@ -114,6 +122,7 @@ std::optional<DialogForm> FormOf(DialogRequest& request) {
   if (auto* r = dynamic_cast<CutInPointRequest*>(&request)) return PathForm(*r);
   if (auto* r = dynamic_cast<CompensationRequest*>(&request)) return PathForm(*r);
   if (auto* r = dynamic_cast<SystemParametersRequest*>(&request)) return ParametersForm(*r);
+  if (auto* r = dynamic_cast<WorkpieceHeightRequest*>(&request)) return HeightForm(*r);
   if (auto* r = dynamic_cast<Cgeerdlg*>(&request)) return GearForm(*r);
   return std::nullopt;
 }

@@ -128,6 +128,7 @@ struct Editor {
   ConstructionParameters construction;
   int32_t clearCornerSwitch = 0;  // the status bar's clear-corner switch
   double filletRadius = 0.0;      // the last fillet radius typed, used when the answer is empty or tiny
+  double workpieceHeight = 0.0;   // the height given to the cut-area query
 };
 
 }  // namespace zantor

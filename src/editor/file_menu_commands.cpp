@@ -5,8 +5,11 @@
 #include "editor/property_panel.h"
 #include "editor/view_commands.h"
 #include "files/file_commands.h"
+#include "files/file_names.h"
+#include "files/import_commands.h"
 #include "files/initialise_document.h"
 #include "model/undo_history.h"
+#include "output/write_program_3b.h"
 
 namespace zantor {
 
@@ -37,6 +40,30 @@ bool NewDrawingCommand(Editor& editor) {
           MessageAnswer::Yes)
     return false;
   InitialiseEditor(editor);
+  return true;
+}
+
+bool GenerateProgramCommand(Editor& editor) {
+  Document& doc = editor.doc;
+  if (doc.pathCount == 0) {
+    doc.ui->MessageBox("警告", "没有定义加工路径,不能保存3B文件", MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+  }
+  ResetCommand(editor);
+  doc.ui->Repaint();
+  SaveAsRequest request;
+  request.filters = {{"3B文件 (*.3B)", " *.3B"}};
+  if (!doc.ui->RunDialog(request) || request.chosenPath.filename().empty()) {
+    doc.ui->MessageBox("警告", "文件没有保存!", MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+  }
+  std::filesystem::path path = request.chosenPath.parent_path() / LowerFileName(request.chosenPath);
+  if (!NameEndsWith(path, ".3b")) path += ".3b";
+  doc.currentPath = path.string();
+  if (WriteProgram3B(doc, path) != kProgramWritten) return false;
+  OpenInTextEditorRequest editorRequest;
+  editorRequest.path = path;
+  doc.ui->RunDialog(editorRequest);
   return true;
 }
 

@@ -15,6 +15,11 @@ void InitialiseEditor(Editor& editor);
 /// too); on "是", or for an empty drawing, InitialiseEditor. True when the drawing was renewed.
 bool NewDrawingCommand(Editor& editor);
 
+/// "生成3B文件(&3)": with paths defined, ends the command and asks for a 3B file name (".3b" appended
+/// unless it ends so; the name in lower case); it becomes the document path, the program is written and
+/// shown in the text editor. True when the program was written.
+bool GenerateProgramCommand(Editor& editor);
+
 enum class ExitDecision {
   Stay,       // "取消", or "保存" when the drawing could not be saved
   Quit,       // "不保存", or an empty drawing

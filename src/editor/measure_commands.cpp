@@ -3,6 +3,7 @@
 
 #include "editor/command_state.h"
 #include "editor/construction_inputs.h"
+#include "editor/typed_input.h"
 #include "geometry/measurements.h"
 
 namespace zantor {
@@ -46,6 +47,24 @@ void StartPointLineDistanceCommand(Editor& editor) {
             [](Editor& e, const ConstructionInputs& in) {
               return Report(e, PointLineDistanceReport(in[0].point, PickedElement(e, in[1])));
             });
+  StartRecipe(editor, recipe);
+}
+
+void StartCutAreaCommand(Editor& editor) {
+  static const ConstructionRecipe recipe =
+      Query({{InputKind::Object, "请选择要计算的轮廓:"}}, [](Editor& e, const ConstructionInputs& in) {
+        const std::string report = CutAreaReport(e.doc, in[0].slot, e.workpieceHeight);
+        if (!report.empty()) e.doc.ui->MessageBox("提示", report);
+        ConstructionResult result;
+        result.snapshotWritten = true;  // nothing to undo
+        return result;
+      });
+  ResetCommand(editor);
+  WorkpieceHeightRequest request;
+  if (!editor.doc.ui->RunDialog(request)) return;
+  const std::optional<double> value = ParseNumberText(request.height);
+  if (!value) return;
+  editor.workpieceHeight = *value;
   StartRecipe(editor, recipe);
 }
 

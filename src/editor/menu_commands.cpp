@@ -1,8 +1,6 @@
 // The menu dispatch: numbered commands through StartCommand, the others through their handlers.
 #include "editor/menu_commands.h"
 
-#include <array>
-
 #include "cam/contour_check.h"
 #include "editor/command_state.h"
 #include "editor/command_table.h"
@@ -36,7 +34,7 @@ MenuResult Loaded(Editor& editor, bool loaded) {
   return MenuResult::Done;
 }
 
-const std::array<MenuAction, 30> kActions = {{
+const MenuAction kActions[] = {
     {"新建文件", [](Editor& e) { NewDrawingCommand(e); return Done(); }},
     {"打开文件", [](Editor& e) { ResetCommand(e); OpenCommand(e.doc); return Loaded(e, true); }},
     {"读入DXF文件", [](Editor& e) { ResetCommand(e); return Loaded(e, ImportDxfCommand(e.doc)); }},
@@ -65,9 +63,14 @@ const std::array<MenuAction, 30> kActions = {{
     {"点、线距离", [](Editor& e) { StartPointLineDistanceCommand(e); return Done(); }},
     {"点点距离及夹角", [](Editor& e) { StartPointDistanceCommand(e); return Done(); }},
     {"线、线夹角", [](Editor& e) { StartLineAngleCommand(e); return Done(); }},
+    {"计算面积", [](Editor& e) { StartCutAreaCommand(e); return Done(); }},
     {"删除轮廓", nullptr},
-    {"生成3B文件", nullptr},
-}};
+    {"加工预览", nullptr},
+    {"查看下轮廓", nullptr},
+    {"查看上轮廓", nullptr},
+    {"打印", nullptr},
+    {"生成3B文件", [](Editor& e) { GenerateProgramCommand(e); return Done(); }},
+};
 
 }  // namespace
 

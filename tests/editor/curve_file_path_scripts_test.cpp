@@ -91,6 +91,29 @@ TEST(FileScripts, NewOpenAndSave) {
   EXPECT_EQ(f.Entities(), 4);
 }
 
+TEST(FileScripts, GenerateProgramWritesTheProgramAndShowsIt) {
+  ScriptFixture f;
+  f.Play(kRectangle);
+  EXPECT_EQ(f.Play("answer 确定\nmenu 生成3B文件\n"), 0);
+  ExpectPrinted(f, {"message: 警告: 没有定义加工路径,不能保存3B文件 -> 确定"});
+
+  const std::filesystem::path program = f.dir / "Plate";
+  ASSERT_EQ(f.Play("menu 加工路径\ntype -2,-2\nkey Enter\ndialog ok\ntype 0,0\nkey Enter\nanswer 确定\ntype 10,0\nkey Enter\n"
+                   "file " + program.string() + "\nmenu 生成3B文件\n"),
+            0);
+  const std::filesystem::path written = f.dir / "plate.3b";
+  ExpectPrinted(f, {("editor: " + written.string()).c_str()});
+  EXPECT_EQ(test::ReadFileBytes(written).rfind("N0001", 0), 0u);
+  EXPECT_EQ(f.doc->currentPath, written.string());
+}
+
+TEST(QueryScripts, CutAreaAsksForTheHeightAndTheContour) {
+  ScriptFixture f;
+  f.Play(kRectangle);
+  ASSERT_EQ(f.Play("dialog 高度=2 ok\nmenu 计算面积\nanswer 确定\nclick 5,0\n"), 0);
+  ExpectPrinted(f, {"dialog: 请输入高度 -> ok", "prompt: 请选择要计算的轮廓:", "message: 提示: 总面积:60平方毫米 -> 确定"});
+}
+
 TEST(PathScripts, ClickedPathGoesThroughBothDialogsAndTheRightButtonTurnsIt) {
   ScriptFixture f;
   std::filesystem::create_directories(f.doc->programDir / "work");
