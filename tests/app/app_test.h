@@ -31,7 +31,8 @@ struct ModalStep {
 };
 
 /// Answers the modal widgets that the next commands show, step by step, from the event loop. The
-/// script gives up after a few seconds, closing whatever modal widget is left.
+/// script gives up after a few seconds, closing whatever modal widget is left; once every step has run it
+/// closes any further modal widget and notes it in `unexpected`.
 class ModalScript {
  public:
   explicit ModalScript(std::vector<ModalStep> steps);
@@ -40,6 +41,8 @@ class ModalScript {
   /// Captions and texts of the message boxes the script answered.
   std::vector<QString> captions;
   std::vector<QString> texts;
+  /// Modal widgets that came up after the last step, each closed at once.
+  std::vector<QString> unexpected;
 
  private:
   void Poll();

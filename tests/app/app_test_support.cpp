@@ -38,11 +38,21 @@ void ModalScript::PollLater() { QTimer::singleShot(kPollMilliseconds, &context_,
 
 void ModalScript::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (Done() || ++polls_ > kGiveUpPolls) {
-    if (!Done() && modal) modal->close();
+  // A modal widget that no step expects would wait for ever: note it and close it.
+  const auto closeUnexpected = [&] {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    unexpected.push_back(modal->windowTitle() + ": " + (box ? box->text() : modal->objectName()));
+    modal->close();
+  };
+  if (++polls_ > kGiveUpPolls) {
+    if (modal) closeUnexpected();
     return;
   }
   PollLater();
+  if (Done()) {
+    if (modal && modal != last_) closeUnexpected();
+    return;
+  }
   if (!modal || modal == last_ || !steps_[next_].matches(modal)) return;
   last_ = modal;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -33,6 +33,7 @@ void Click(QWidget* dialog, const char* name) {
 /// Runs a menu item while the script answers what it shows.
 void TriggerWithScript(CMainFrame& frame, const char* item, ModalScript& script) {
   frame.ActionByText(QString::fromUtf8(item))->trigger();
+  QVERIFY2(script.unexpected.empty(), qPrintable(QStringList(script.unexpected.begin(), script.unexpected.end()).join('|')));
   QTRY_VERIFY(script.Done());
 }
 
@@ -125,8 +126,10 @@ class DialogTest : public QObject {
     AddCircle(doc, 0, 0, 10);
     const std::filesystem::path file = f.dir / "circle.dgr";
     QVERIFY(SaveToPath(doc, file));
-    ModalScript answerYes({ClickMessageButton("是(&Y)")});
-    TriggerWithScript(*f.frame, "新建文件(&N)", answerYes);
+    {
+      ModalScript yes({ClickMessageButton("是(&Y)")});
+      TriggerWithScript(*f.frame, "新建文件(&N)", yes);
+    }
     QVERIFY(!doc.entities[1].Occupied());
 
     bool previewShown = false;
@@ -135,8 +138,13 @@ class DialogTest : public QObject {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       filters = dialog->nameFilters();
       const QString path = QString::fromStdString(file.string());
+      // The file list loads its folder in the background and may reset the selection when it is done.
+      dialog->setDirectory(QString::fromStdString(f.dir.string()));
+      dialog->selectNameFilter(QStringLiteral(".DGR (*.dgr *.DGR)"));  // the first filter shows 3B programs
+      QTest::qWait(300);
       Q_EMIT dialog->currentChanged(path);
       previewShown = !dialog->findChild<QLabel*>("preview")->pixmap().isNull();
+      if (QWidget* typing = dialog->focusWidget()) typing->clearFocus();  // else the name is not filled in
       dialog->selectFile(path);
       static_cast<QDialog*>(dialog)->accept();  // public in the base class
     })});
