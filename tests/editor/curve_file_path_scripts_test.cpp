@@ -119,6 +119,7 @@ TEST(PathScripts, ClickedPathGoesThroughBothDialogsAndTheRightButtonTurnsIt) {
   std::filesystem::create_directories(f.doc->programDir / "work");
   f.Play(kRectangle);
   ASSERT_EQ(f.Play("menu 加工路径\n"
+                   "type (\nkey Enter\n"
                    "click -3,-3\n"
                    "answer 确定\nclick 3,3\n"
                    "dialog ok\n"
@@ -127,7 +128,8 @@ TEST(PathScripts, ClickedPathGoesThroughBothDialogsAndTheRightButtonTurnsIt) {
                    "rclick\n"
                    "click 5,5\n"),
             0);
-  ExpectPrinted(f, {"prompt: 请输入穿丝点坐标:", "prompt: 请输入轮廓上的入切点(如果切点在直线或圆弧上,先打断):",
+  ExpectPrinted(f, {"prompt: 请输入穿丝点坐标:", "prompt: 错误！请输入穿丝点坐标:",
+                    "prompt: 请输入轮廓上的入切点(如果切点在直线或圆弧上,先打断):",
                     "message: 提示: 请选择图段起末点,如果不是请打断. -> 确定", "dialog: 切入点参数 -> ok",
                     "dialog: 钼丝补偿偏移方向 -> ok",
                     "prompt: 请定义加工方向(箭头方向为走丝方向,绿色线为加工第一段，点击左键确定方向,右键换另一方向）：",

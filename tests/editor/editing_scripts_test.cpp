@@ -112,6 +112,11 @@ TEST(EditingScripts, MoveCollectsObjectsTakesPointsOrADisplacementAndAsksToKeep)
   f.Play("menu 平移\nclick 4,4\nrclick\nrclick\n");
   ExpectPrinted(f, {"prompt: 取消移动."});
   EXPECT_TRUE(f.doc->selectionList.empty());
+
+  // A window dragged while idle selects; move then starts at its base point.
+  ASSERT_EQ(f.Play("view 800,600\npress 2,3\nmove 7,5\nrelease 7,5\nmenu 平移\n"), 0);
+  EXPECT_EQ(f.doc->selectionList, (std::vector<int32_t>{1}));
+  ExpectPrinted(f, {"prompt: 指定平移基点(X,Y)(或位移(D)):"});
 }
 
 TEST(EditingScripts, RotateScaleAndMirrorTheSelection) {
