@@ -49,6 +49,7 @@ const std::array<ConstructionRecipe, 2>& Recipes() {
           return Single(StoreLines(e.doc, kPolygon, Polygon(e, in[0].point, size)), 0);
         });
     polygon.preview = [](const Editor& e, const ConstructionInputs& in, int32_t, SceneBuilder& scene) {
+      scene.SetLayer(SceneLayer::PolygonPreview);
       DrawSides(scene, Polygon(e, in[0].point, Distance(in[0].point, MousePoint(e))));
     };
     return std::array<ConstructionRecipe, 2>{rectangle, polygon};
