@@ -151,5 +151,17 @@ TEST(PathScripts, ClickedPathGoesThroughBothDialogsAndTheRightButtonTurnsIt) {
   EXPECT_EQ(f.doc->pathCount, 0);
 }
 
+TEST(PathScripts, TypedThreadingPointOnAnEndStartsTheOpenOutline) {
+  ScriptFixture f;
+  f.Play("menu 连续线\ntype 0,0\nkey Enter\ntype 10,0\nkey Enter\ntype 10,5\nkey Enter\nkey Esc\n");
+  ASSERT_EQ(f.Play("menu 加工路径\nmove 2,0\ntype 0,0\ndialog 钼丝补偿量=80 ok\nkey Enter\nclick 5,-2\n"), 0);
+  ExpectPrinted(f, {"dialog: 钼丝补偿偏移方向 -> ok", "echo: 轮廓定义完成.", "prompt: 请选择偏移方向.",
+                    "prompt: 加工路径定义完成,请用加工预览检查.(如果是跳步模请输入下一步的穿丝点):"});
+  ASSERT_EQ(f.doc->pathCount, 1);
+  EXPECT_EQ(f.doc->pathOpen[0], 1);
+  EXPECT_EQ(f.doc->pathOffsetUm[0], 80.0);
+  EXPECT_EQ(f.doc->pathOffsetSide[0], 1) << "the click lies right of the first element running away from the end";
+}
+
 }  // namespace
 }  // namespace zantor
