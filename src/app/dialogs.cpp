@@ -15,6 +15,8 @@
 
 #include "app/icons.h"
 #include "app/qt_ui.h"
+#include "cam/path_dialogs.h"
+#include "editor/measure_commands.h"
 #include "files/file_commands.h"
 #include "files/import_commands.h"
 #include "files/system_parameters.h"
@@ -131,6 +133,10 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* open = dynamic_cast<OpenFileRequest*>(&request)) return RunOpenFileDialog(parent, editor, *open);
   if (auto* saveAs = dynamic_cast<SaveAsRequest*>(&request)) return RunSaveAsDialog(parent, *saveAs);
   if (auto* gear = dynamic_cast<Cgeerdlg*>(&request)) return RunGearDialog(parent, *gear);
+  if (auto* clear = dynamic_cast<ClearPathsRequest*>(&request)) return RunClearPathsDialog(parent, *clear);
+  if (auto* cutIn = dynamic_cast<CutInPointRequest*>(&request)) return RunCutInPointDialog(parent, *cutIn);
+  if (auto* offset = dynamic_cast<CompensationRequest*>(&request)) return RunCompensationDialog(parent, *offset);
+  if (auto* height = dynamic_cast<WorkpieceHeightRequest*>(&request)) return RunWorkpieceHeightDialog(parent, *height);
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));
   return false;

@@ -13,6 +13,10 @@ struct SystemParametersRequest;
 struct OpenFileRequest;
 struct SaveAsRequest;
 struct Cgeerdlg;
+struct ClearPathsRequest;
+struct CutInPointRequest;
+struct CompensationRequest;
+struct WorkpieceHeightRequest;
 
 /// Shows the dialog of the request and edits it in place; true when accepted. A request of a kind
 /// without a dialog is refused.
@@ -23,6 +27,11 @@ bool RunOpenFileDialog(QWidget* parent, Editor& editor, OpenFileRequest& request
 bool RunSaveAsDialog(QWidget* parent, SaveAsRequest& request);
 /// "定义齿轮": true when it closed with "创建".
 bool RunGearDialog(QWidget* parent, Cgeerdlg& request);
+bool RunClearPathsDialog(QWidget* parent, ClearPathsRequest& request);
+bool RunCutInPointDialog(QWidget* parent, CutInPointRequest& request);
+/// "钼丝补偿偏移方向": the amount and the side are handed back whichever button closed it.
+bool RunCompensationDialog(QWidget* parent, CompensationRequest& request);
+bool RunWorkpieceHeightDialog(QWidget* parent, WorkpieceHeightRequest& request);
 
 /// The About box "关于ZANTOR".
 void ShowAboutBox(QWidget* parent);

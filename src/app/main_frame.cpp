@@ -23,6 +23,7 @@
 #include "editor/command_families.h"
 #include "editor/command_state.h"
 #include "editor/command_table.h"
+#include "editor/measure_commands.h"
 #include "editor/property_panel.h"
 #include "editor/selection_commands.h"
 #include "editor/snapping.h"
@@ -166,12 +167,14 @@ const std::vector<MenuItem>& MenuItems() {
       Cmd("平移(&P)", 48), Cmd("旋转(&X)", 49), Cmd("缩放(&S)", 50), Cmd("打断(&D)", 54),
 
       Menu("查看(&A)"),
-      Later("点、线距离(&D)"), Later("点点距离及夹角(&J)"), Later("线、线夹角(&L)"), Sep(),
+      Do("点、线距离(&D)", [](CMainFrame& f) { StartPointLineDistanceCommand(Ed(f)); }),
+      Do("点点距离及夹角(&J)", [](CMainFrame& f) { StartPointDistanceCommand(Ed(f)); }),
+      Do("线、线夹角(&L)", [](CMainFrame& f) { StartLineAngleCommand(Ed(f)); }), Sep(),
       Later("查看下轮廓(&B)"), Later("查看上轮廓(&O)"),
 
       Menu("线切割(&J)"),
       Cmd("加工路径(&P)", 53), Off("加工工艺(&G)"), Later("生成3B文件(&3)"), Later("加工预览(&Y)"),
-      Later("计算面积(&M)"),
+      Do("计算面积(&M)", [](CMainFrame& f) { StartCutAreaCommand(Ed(f)); }),
 
       Menu("连机通信(&T)"),
       Later("无线传输(&R)"), Later("同步传输(&T)"), Later("应答传输(&Y)"), Off("以太网传输(&N)"), Sep(),

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -49,7 +50,7 @@ class ModalScript {
   void PollLater();
   std::vector<ModalStep> steps_;
   size_t next_ = 0;
-  QWidget* last_ = nullptr;
+  QPointer<QWidget> last_;  // null once that widget is gone (a new one may take its address)
   int polls_ = 0;
   QObject context_;
 };

@@ -8,6 +8,8 @@
 
 #include "app/czantor_view.h"
 #include "app_test.h"
+#include "cam/path_dialogs.h"
+#include "editor/measure_commands.h"
 #include "files/file_commands.h"
 #include "geometry/gear_dialog.h"
 #include "model/entity_table.h"
@@ -183,6 +185,57 @@ class DialogTest : public QObject {
     ModalScript script({OnDialog("gear", [](QWidget* d) { Click(d, "quit"); })});
     QVERIFY(!GearCommand(f.frame->Doc()));
     QVERIFY(!f.frame->Doc().entities[1].Occupied());
+  }
+
+  void CompensationDialogReturnsAmountAndSide() {
+    FrameFixture f;
+    QString shownAmount, shownSide;
+    ModalScript script({OnDialog("compensation", [&](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("钼丝补偿偏移方向"));
+      shownAmount = EditText(d, "amount");
+      Click(d, "right");
+      shownSide = d->findChild<QLabel*>("side")->text();
+      SetEdit(d, "amount", "120");
+      Click(d, "ok");
+    })});
+    const CompensationChoice choice = AskCompensation(f.frame->Doc());
+    QVERIFY(script.Done());
+    QCOMPARE(shownAmount, QStringLiteral("100"));  // no work/offset.txt yet
+    QCOMPARE(shownSide, QStringLiteral("右偏"));
+    QCOMPARE(choice.amountUm, 120.0);
+    QCOMPARE(choice.side, 1);
+  }
+
+  void SmallDialogsHandBackWhatWasTyped() {
+    FrameFixture f;
+    Ui& ui = *f.frame->Doc().ui;
+    WorkpieceHeightRequest height;
+    CutInPointRequest cutIn;
+    cutIn.threadX = "1.00000";
+    ClearPathsRequest clear;
+    ModalScript script({OnDialog("workpieceHeight",
+                                 [](QWidget* d) {
+                                   QCOMPARE(d->windowTitle(), QStringLiteral("请输入高度"));
+                                   SetEdit(d, "height", "25");
+                                   Click(d, "ok");
+                                 }),
+                        OnDialog("cutInPoint",
+                                 [](QWidget* d) {
+                                   QCOMPARE(EditText(d, "threadX"), QStringLiteral("1.00000"));
+                                   SetEdit(d, "cutInY", "-3.5");
+                                   Click(d, "ok");
+                                 }),
+                        OnDialog("clearPaths", [](QWidget* d) {
+                          QCOMPARE(d->windowTitle(), QStringLiteral("是否清除已有加工路径"));
+                          QVERIFY(ButtonWithText(d, "确认"));
+                          Click(d, "cancel");
+                        })});
+    QVERIFY(ui.RunDialog(height));
+    QVERIFY(ui.RunDialog(cutIn));
+    QVERIFY(!ui.RunDialog(clear));
+    QVERIFY(script.Done());
+    QCOMPARE(height.height, std::string("25"));
+    QCOMPARE(cutIn.cutInY, std::string("-3.5"));
   }
 
   void AboutBoxShowsTheVersion() {
