@@ -9,7 +9,6 @@
 #include "editor/picking.h"
 #include "editor/property_panel.h"
 #include "editor/typed_input.h"
-#include "geometry/intersections.h"
 #include "model/undo_history.h"
 
 namespace zantor {
