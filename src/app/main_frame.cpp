@@ -23,6 +23,8 @@
 #include "editor/command_families.h"
 #include "editor/command_state.h"
 #include "editor/command_table.h"
+#include "editor/editing_commands.h"
+#include "editor/file_menu_commands.h"
 #include "editor/measure_commands.h"
 #include "editor/property_panel.h"
 #include "editor/selection_commands.h"
@@ -30,7 +32,6 @@
 #include "editor/view_commands.h"
 #include "files/file_commands.h"
 #include "files/import_commands.h"
-#include "files/initialise_document.h"
 #include "files/system_parameters.h"
 #include "geometry/unit_conversion.h"
 #include "model/undo_history.h"
@@ -72,6 +73,8 @@ MenuItem Check(const char* text, Handler handler, CheckQuery checked) {
   return {ItemKind::Action, text, "", 0, handler, checked};
 }
 MenuItem Later(const char* text) { return {ItemKind::Action, text}; }
+/// An item that stands in an earlier menu too: both show the same action.
+MenuItem Shared(const char* text) { return {ItemKind::Action, text}; }
 MenuItem Off(const char* text) { return {ItemKind::Action, text, "", 0, nullptr, nullptr, true}; }
 
 Editor& Ed(CMainFrame& f) { return f.EditorCore(); }
@@ -104,7 +107,7 @@ const std::vector<MenuItem>& MenuItems() {
       Do("保存文件(&S)", [](CMainFrame& f) { SaveCommand(f.Doc()); }, "Ctrl+S"),
       Do("另存文件(&A)", [](CMainFrame& f) { SaveAsCommand(f.Doc()); }),
       Sep(),
-      Later("生成3B文件(&3)"),
+      Do("生成3B文件(&3)", [](CMainFrame& f) { GenerateProgramCommand(Ed(f)); }),
       Do("系统参数(&C)", [](CMainFrame& f) { EditSystemParameters(f.Doc()); }),
       Sep(),
       Do("打印(&P)", [](CMainFrame& f) { f.PrintDrawing(); }, "Ctrl+P"),
@@ -162,7 +165,7 @@ const std::vector<MenuItem>& MenuItems() {
       Cmd("样条曲线(&Y)", 39), Cmd("参数曲线(&S)", 40), Cmd("齿轮(&Z)", 38), Cmd("标注(&A)", 41),
 
       Menu("修改(&M)"),
-      Cmd("修剪(&T)", 42), Later("自动修剪(&E)"), Cmd("倒直角(&F)", 43), Cmd("全倒直角(&A)", 44),
+      Cmd("修剪(&T)", 42), Do("自动修剪(&E)", [](CMainFrame& f) { AutoTrimCommand(Ed(f)); }), Cmd("倒直角(&F)", 43), Cmd("全倒直角(&A)", 44),
       Cmd("倒圆角(&C)", 45), Cmd("全倒圆角(&L)", 46), Cmd("镜像(&I)", 51), Cmd("偏移(&Q)", 47),
       Cmd("平移(&P)", 48), Cmd("旋转(&X)", 49), Cmd("缩放(&S)", 50), Cmd("打断(&D)", 54),
 
@@ -173,7 +176,7 @@ const std::vector<MenuItem>& MenuItems() {
       Later("查看下轮廓(&B)"), Later("查看上轮廓(&O)"),
 
       Menu("线切割(&J)"),
-      Cmd("加工路径(&P)", 53), Off("加工工艺(&G)"), Later("生成3B文件(&3)"), Later("加工预览(&Y)"),
+      Cmd("加工路径(&P)", 53), Off("加工工艺(&G)"), Shared("生成3B文件(&3)"), Later("加工预览(&Y)"),
       Do("计算面积(&M)", [](CMainFrame& f) { StartCutAreaCommand(Ed(f)); }),
 
       Menu("连机通信(&T)"),
@@ -474,42 +477,16 @@ void CMainFrame::SetPortDriver(PortDriver* driver, bool loaded) {
 }
 
 void CMainFrame::InitialiseView() {
-  InitialiseDocument(*doc_);
-  Editor& e = *editor_;
-  const ClientRect client = e.view.viewClient;
-  const int32_t screenSize = e.view.screenSize;
-  e.view = ViewState{};
-  e.view.screenSize = screenSize;
-  e.feedback = Feedback{};
-  e.candidates = CandidateList{};
-  e.command = CommandState{};
-  e.snap = SnapState{};
-  e.grip = GripState{};
-  OnSize(e, client);
-  ShowProperties(e, kPageDrawing);
+  InitialiseEditor(*editor_);
   AfterCommand();
 }
 
-void CMainFrame::NewDrawing() {
-  // The drawing and its undo history are dropped: ask first, as closing the window does.
-  if (doc_->entities[1].Occupied() &&
-      ui_.MessageBox("提示!", kCloseQuestion, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
-    return;
-  InitialiseView();
-}
+void CMainFrame::NewDrawing() { NewDrawingCommand(*editor_); }
 
 void CMainFrame::ExitCommand() {
-  ResetCommand(*editor_);
-  if (doc_->entities[1].Occupied()) {
-    const MessageAnswer answer =
-        ui_.MessageBox("提示", "您要保存当前文件吗?", MessageButtons::YesNoCancel, MessageIcon::Question);
-    if (answer == MessageAnswer::Cancel) return;
-    if (answer == MessageAnswer::Yes) {
-      if (!SaveCommand(*doc_)) return;  // a drawing that was not saved is not dropped
-      exitConfirmed_ = true;
-    }
-  }
-  WriteSnapshot(*doc_);
+  const ExitDecision decision = zantor::ExitCommand(*editor_);
+  if (decision == ExitDecision::Stay) return;
+  exitConfirmed_ = decision == ExitDecision::QuitSaved;
   close();
 }
 

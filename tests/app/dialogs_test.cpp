@@ -108,6 +108,22 @@ class DialogTest : public QObject {
     QVERIFY(f.frame->close());
   }
 
+  void ExitAsksToSaveWithItsOwnButtons() {
+    FrameFixture f;
+    AddLine(f.frame->Doc(), 0, 0, 10, 0);
+    {
+      ModalScript cancel({ClickMessageButton("取消")});
+      TriggerWithScript(*f.frame, "退出(&E)", cancel);
+      QCOMPARE(cancel.texts.front(), QStringLiteral("您要保存当前文件吗?"));
+    }
+    QVERIFY(f.frame->isVisible());
+    // "不保存" quits, and the window asks its own question since nothing was saved.
+    ModalScript dontSave({ClickMessageButton("不保存"), ClickMessageButton("是(&Y)")});
+    TriggerWithScript(*f.frame, "退出(&E)", dontSave);
+    QCOMPARE(dontSave.texts.back(), QStringLiteral("文件没保存,是否退出工程?"));
+    QVERIFY(!f.frame->isVisible());
+  }
+
   void NewDrawingAsksBeforeItDropsTheDrawing() {
     FrameFixture f;
     AddLine(f.frame->Doc(), 0, 0, 10, 0);
