@@ -5,6 +5,7 @@
 
 #include "files/drawing_file.h"
 #include "files/drawing_layout.h"
+#include "model/entity_table.h"
 #include "platform/text_codec.h"
 
 namespace zantor {
@@ -196,6 +197,9 @@ std::optional<std::string> CheckDrawingBytes(std::string_view bytes) {
   return ReadDrawing<const Document>(bytes, *lookedAt);
 }
 
-void StoreDrawingBytes(Document& doc, std::string_view bytes) { ReadDrawing(bytes, doc); }
+void StoreDrawingBytes(Document& doc, std::string_view bytes) {
+  ReadDrawing(bytes, doc);
+  ResetLabelFloors(doc);
+}
 
 }  // namespace zantor

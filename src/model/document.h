@@ -38,6 +38,9 @@ struct Document {
   std::array<int32_t, kLabelNumbers> arcLabelUsed{};
   int32_t lineLabelCursor = 0;
   int32_t arcLabelCursor = 0;
+  // Every label number below these is in use; label searches start here (not saved).
+  int32_t lineLabelFloor = 0;
+  int32_t arcLabelFloor = 0;
   int32_t nextSlot = 1;
 
   // Crossing points of the entities, kept for snapping and display.

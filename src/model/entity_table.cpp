@@ -18,6 +18,10 @@ std::array<int32_t, kLabelNumbers>& SeriesOf(Document& doc, EntityKind kind) {
   return kind == EntityKind::Line ? doc.lineLabelUsed : doc.arcLabelUsed;
 }
 
+int32_t& FloorOf(Document& doc, EntityKind kind) {
+  return kind == EntityKind::Line ? doc.lineLabelFloor : doc.arcLabelFloor;
+}
+
 bool AllFinite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
@@ -27,13 +31,16 @@ bool AllFinite(std::initializer_list<double> values) {
 int32_t AllocateLabel(Document& doc, EntityKind kind) {
   auto& used = SeriesOf(doc, kind);
   int32_t& cursor = kind == EntityKind::Line ? doc.lineLabelCursor : doc.arcLabelCursor;
-  for (int32_t n = 0; n <= kHighestLabel; ++n) {
+  int32_t& floor = FloorOf(doc, kind);
+  for (int32_t n = std::clamp(floor, 0, kHighestLabel + 1); n <= kHighestLabel; ++n) {
     if (!used[n]) {
       cursor = n;
       used[n] = 1;
+      floor = n + 1;
       return n;
     }
   }
+  floor = kHighestLabel + 1;
   std::vector<bool> carried(kHighestLabel + 1, false);
   for (int32_t s = 1; s < kEntitySlots; ++s) {
     const EntityRecord& e = doc.entities[s];
@@ -162,7 +169,10 @@ void CopyEntity(Document& doc, int32_t destination, int32_t source) {
 void EraseEntity(Document& doc, int32_t slot) {
   EntityRecord& e = doc.entities[slot];
   if (!e.Occupied()) return;
-  if (e.label >= 0 && e.label < kLabelNumbers) SeriesOf(doc, e.kind)[e.label] = 0;
+  if (e.label >= 0 && e.label < kLabelNumbers) {
+    SeriesOf(doc, e.kind)[e.label] = 0;
+    FloorOf(doc, e.kind) = std::min(FloorOf(doc, e.kind), e.label);
+  }
   e.kind = EntityKind::Empty;
 }
 
@@ -195,6 +205,11 @@ void CompactEntities(Document& doc) {
   RecomputeNextSlot(doc);
 }
 
+void ResetLabelFloors(Document& doc) {
+  doc.lineLabelFloor = 0;
+  doc.arcLabelFloor = 0;
+}
+
 void RecomputeNextSlot(Document& doc) {
   int32_t slot = kScanTopSlot;
   while (slot >= 1 && !doc.entities[slot].Occupied()) --slot;
@@ -210,6 +225,7 @@ void RenumberLabels(Document& doc) {
   if (std::adjacent_find(codes.begin(), codes.end()) == codes.end()) return;
   std::fill(doc.lineLabelUsed.begin(), doc.lineLabelUsed.begin() + kTop + 1, 0);
   std::fill(doc.arcLabelUsed.begin(), doc.arcLabelUsed.begin() + kTop + 1, 0);
+  ResetLabelFloors(doc);
   for (int32_t s = 1; s <= kTop; ++s) {
     EntityRecord& e = doc.entities[s];
     if (!e.Occupied()) continue;
@@ -266,6 +282,7 @@ void ClearDocument(Document& doc) {
   doc.lineLabelUsed[0] = 1;
   doc.lineLabelCursor = 0;
   doc.arcLabelCursor = 0;
+  ResetLabelFloors(doc);
   doc.pointLabel.fill(0);
   doc.pointCount = 0;
   doc.nextSlot = 1;

@@ -32,6 +32,8 @@ void EraseEntity(Document& doc, int32_t slot);
 /// Drops zero-length lines and closes gaps, keeping the order of the entities.
 void CompactEntities(Document& doc);
 void RecomputeNextSlot(Document& doc);
+/// Label searches start from 0 again; needed after the label series were written wholesale.
+void ResetLabelFloors(Document& doc);
 /// Gives every entity its slot number as label when two entities share an element code.
 void RenumberLabels(Document& doc);
 
