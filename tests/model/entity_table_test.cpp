@@ -155,3 +155,20 @@ TEST_F(EntityTableTest, RenumberOnlyWhenCodesCollide) {
 
 }  // namespace
 }  // namespace zantor
+
+namespace zantor {
+namespace {
+
+TEST_F(EntityTableTest, LowestFreeLabelAfterDeletesInAnyOrder) {
+  for (int i = 0; i < 5; ++i) AddLine(*doc, 0, i, 10, i);  // labels 1..5
+  const int32_t later[] = {4};
+  DeleteEntities(*doc, later);
+  const int32_t earlier[] = {2};
+  DeleteEntities(*doc, earlier);
+  EXPECT_EQ(doc->entities[AddLine(*doc, 0, 9, 1, 9)].label, 2);
+  EXPECT_EQ(doc->entities[AddLine(*doc, 0, 8, 1, 8)].label, 4);
+  EXPECT_EQ(doc->entities[AddLine(*doc, 0, 7, 1, 7)].label, 6);
+}
+
+}  // namespace
+}  // namespace zantor
