@@ -153,12 +153,6 @@ TEST_F(EntityTableTest, RenumberOnlyWhenCodesCollide) {
   EXPECT_EQ(ReferenceCode(*doc, 3), 1003);
 }
 
-}  // namespace
-}  // namespace zantor
-
-namespace zantor {
-namespace {
-
 TEST_F(EntityTableTest, LowestFreeLabelAfterDeletesInAnyOrder) {
   for (int i = 0; i < 5; ++i) AddLine(*doc, 0, i, 10, i);  // labels 1..5
   const int32_t later[] = {4};
