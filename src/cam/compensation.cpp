@@ -10,6 +10,7 @@
 #include "geometry/entity_transforms.h"
 #include "geometry/intersections.h"
 #include "geometry/offset_element.h"
+#include "geometry/running_direction.h"
 
 namespace zantor {
 namespace {
@@ -38,14 +39,6 @@ void SetEnd(ElementRecord& e, Point p) {
   e.geom[kYe] = p.y;
 }
 
-// Running direction at the end of an element: a line's direction, an arc's tangent.
-double DirectionAtEnd(const ElementRecord& e) {
-  if (e.kind == EntityKind::Line) return Angle(e.Start(), e.End());
-  const double radial = Angle(e.Centre(), e.End());
-  const double quarter = std::numbers::pi / 2;
-  return NormalizeAngle(e.kind == EntityKind::ArcCcw ? radial + quarter : radial - quarter);
-}
-
 // Connection from u's end P to v's start Q: an arc about the outline's corner when both ends lie on the
 // circle of u's offset (counter-clockwise when it continues u smoothly), otherwise, or with joinByLine, a
 // line. None when P and Q are within kJoinGap; v then starts at P.
@@ -61,7 +54,7 @@ std::optional<ElementRecord> Connection(const Offset& u, Offset& v, bool joinByL
                         std::fabs(Distance(q, c) - r) < kConnectionArcRadialSlack;
   if (joinByLine || !onCircle) return LineElement(p, q);
   const double tangent = NormalizeAngle(Angle(c, p) + std::numbers::pi / 2);
-  const double turn = std::fabs(DirectionAtEnd(u.e) - tangent);
+  const double turn = std::fabs(RunningDirectionAt(u.e, u.e.End()) - tangent);
   const bool smooth = (turn < kSmoothJoinAngle || std::fabs(kTwoPi - turn) < kSmoothJoinAngle) &&
                       std::fabs(u.e.End().x - p.x) + std::fabs(u.e.End().y - p.y) < kSmoothJoinManhattan;
   return ElementRecord{smooth ? EntityKind::ArcCcw : EntityKind::ArcCw, {c.x, c.y, r, p.x, p.y, q.x, q.y}};

@@ -1,7 +1,6 @@
 #include "geometry/corner.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "cam/cam_tolerances.h"
@@ -10,6 +9,7 @@
 #include "geometry/element_store.h"
 #include "geometry/entity_transforms.h"
 #include "geometry/reversal.h"
+#include "geometry/running_direction.h"
 #include "geometry/tolerances.h"
 
 namespace zantor {
@@ -20,14 +20,6 @@ constexpr double kCornerPickReach = 9999.0;
 
 double NearestEndDistance(const EntityRecord& e, Point click) {
   return std::min(Distance(click, e.Start()), Distance(click, e.End()));
-}
-
-// Running direction at a point of the element: a line's direction, an arc's tangent there.
-double DirectionAt(const ElementRecord& e, Point p) {
-  if (e.kind == EntityKind::Line) return Angle(e.Start(), e.End());
-  const double quarter = std::numbers::pi / 2;
-  const double radial = Angle(e.Centre(), p);
-  return NormalizeAngle(e.kind == EntityKind::ArcCcw ? radial + quarter : radial - quarter);
 }
 
 }  // namespace
@@ -65,8 +57,8 @@ OrientedCorner OrientCorner(const Document& doc, int32_t a, int32_t b) {
 }
 
 bool MeetTangentially(const OrientedCorner& corner) {
-  const double turn = std::fabs(DirectionAt(corner.into, corner.into.End()) -
-                                DirectionAt(corner.outOf, corner.outOf.Start()));
+  const double turn = std::fabs(RunningDirectionAt(corner.into, corner.into.End()) -
+                                RunningDirectionAt(corner.outOf, corner.outOf.Start()));
   return turn < kSmoothJoinAngle || turn > kTwoPi - kSmoothJoinAngle;
 }
 
