@@ -2,9 +2,9 @@
 
 #include <stdlib.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "platform/whole_file.h"
 
 namespace zantor::test {
 
@@ -13,14 +13,9 @@ std::filesystem::path MakeTempDir() {
   return mkdtemp(pattern.data());
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ReadFileBytes(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(""); }
 
-void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-}
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) { WriteWholeFile(path, bytes); }
 
 DocFixture::DocFixture() : doc(NewDocument()), dir(MakeTempDir()) {
   doc->ui = &ui;
