@@ -101,6 +101,12 @@ std::array<double, 7> CircleGeom(double cx, double cy, double r) {
   return {cx, cy, r, cx - r, cy, cx - r, cy};
 }
 
+// Squared lengths, so the check of every line on every repaint needs no square root.
+bool IsZeroLengthLine(const EntityRecord& e) {
+  const Point d = e.End() - e.Start();
+  return Dot(d, d) < kZeroLengthLine * kZeroLengthLine;
+}
+
 int32_t CircleFlagB(int32_t origin) { return origin == 16 ? 1 : 0; }
 
 }  // namespace
@@ -193,7 +199,7 @@ void CompactEntities(Document& doc) {
   int32_t write = 1;
   for (int32_t read = 1; read <= kScanTopSlot; ++read) {
     EntityRecord& e = doc.entities[read];
-    if (e.kind == EntityKind::Line && Distance(e.Start(), e.End()) < kZeroLengthLine)
+    if (e.kind == EntityKind::Line && IsZeroLengthLine(e))
       e.kind = EntityKind::Empty;  // its label stays marked in use
     if (!e.Occupied()) continue;
     if (read != write) {
