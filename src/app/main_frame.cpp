@@ -89,8 +89,12 @@ void StartCalculator(CMainFrame& f) {
   f.SideTabs()->setCurrentWidget(f.Calculator());
 }
 
+/// "操作说明(&M)": the help page of the program folder, else the one installed beside the program.
 void OpenHelp(CMainFrame& f) {
-  const std::filesystem::path help = f.Doc().programDir / "HLP" / "hlp.html";
+  const std::filesystem::path relative = std::filesystem::path("HLP") / "hlp.html";
+  std::filesystem::path help = f.Doc().programDir / relative;
+  if (!std::filesystem::exists(help))
+    help = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / relative;
   if (!std::filesystem::exists(help) ||
       !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string()))))
     f.Doc().ui->MessageBox("提示", "找不到帮助文件 " + help.string(), MessageButtons::Ok, MessageIcon::None);
