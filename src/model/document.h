@@ -82,6 +82,7 @@ struct Document {
   std::array<int32_t, kPassRows> passOffsetUm{};  // passes 1..10 at 0..9, cut-off offset at kCutOffOffsetIndex
   int32_t cutOffMode = 0;                  // 0 once, 1 several passes
   int32_t punchDieMode = 0;                // 0 not chosen, 1 punch, 2 die
+  int32_t mixedPunchDie = 0;               // 1: punches and dies in one plan, the last path cut as a punch
   int32_t currentOffsetSide = 0;
   std::array<std::array<int32_t, kPassParamColumns>, kPassCount> passParams{};
   std::array<int32_t, kPassCount> powerTubeMask{};  // bit i-1: power tube i on; not saved

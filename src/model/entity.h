@@ -24,6 +24,8 @@ struct ElementRecord {
   Point End() const { return {geom[kXe], geom[kYe]}; }
   Point Centre() const { return {geom[kCx], geom[kCy]}; }
   double Radius() const { return geom[kR]; }
+
+  friend bool operator==(const ElementRecord&, const ElementRecord&) = default;
 };
 
 struct EntityRecord {

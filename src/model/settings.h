@@ -18,6 +18,8 @@ struct SystemSettings {
   int32_t clearCornerDepthUm = 100;
   double currentOffsetUm = 90.0;   // wire compensation in use
   DxfUnits dxfUnits = DxfUnits::Auto;  // not kept in the settings files
+
+  friend bool operator==(const SystemSettings&, const SystemSettings&) = default;
 };
 
 }  // namespace zantor

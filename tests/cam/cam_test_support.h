@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -43,6 +44,19 @@ inline void StoreSquare(Document& doc, double size = 10.0) {
 inline int32_t DefinePath(Document& doc, PathDefinition& state, Point thread, Point cutIn,
                           std::optional<Point> direction, double offsetUm, int32_t side) {
   return DefinePathFromClicks(doc, state, {thread, cutIn, direction, offsetUm, side});
+}
+
+/// A committed path row set directly, as a loaded drawing holds it.
+inline void SetPathRow(Document& doc, int32_t p, Point thread, Point cutIn, Point dir, double offsetUm, int32_t side) {
+  doc.pathThreadX[p] = thread.x;
+  doc.pathThreadY[p] = thread.y;
+  doc.pathCutInX[p] = cutIn.x;
+  doc.pathCutInY[p] = cutIn.y;
+  doc.pathDirX[p] = doc.pathDirX2[p] = dir.x;
+  doc.pathDirY[p] = doc.pathDirY2[p] = dir.y;
+  doc.pathOffsetUm[p] = offsetUm;
+  doc.pathOffsetSide[p] = side;
+  doc.pathCount = std::max(doc.pathCount, p + 1);
 }
 
 /// Elements 1.. of the work table up to the first empty one.

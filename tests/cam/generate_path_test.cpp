@@ -19,17 +19,8 @@ class GeneratePathTest : public ::testing::Test, public test::DocFixture {
   Document& d = *doc;
   PathDefinition command;
 
-  // A committed path row set directly, as a loaded drawing holds it.
   void SetPath(int32_t p, Point thread, Point cutIn, Point dir, double offsetUm, int32_t side) {
-    d.pathThreadX[p] = thread.x;
-    d.pathThreadY[p] = thread.y;
-    d.pathCutInX[p] = cutIn.x;
-    d.pathCutInY[p] = cutIn.y;
-    d.pathDirX[p] = d.pathDirX2[p] = dir.x;
-    d.pathDirY[p] = d.pathDirY2[p] = dir.y;
-    d.pathOffsetUm[p] = offsetUm;
-    d.pathOffsetSide[p] = side;
-    d.pathCount = std::max(d.pathCount, p + 1);
+    test::SetPathRow(d, p, thread, cutIn, dir, offsetUm, side);
   }
 };
 
