@@ -26,6 +26,7 @@
 #include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
 #include "editor/measure_commands.h"
+#include "editor/preview_command.h"
 #include "editor/property_panel.h"
 #include "editor/selection_commands.h"
 #include "editor/snapping.h"
@@ -180,7 +181,8 @@ const std::vector<MenuItem>& MenuItems() {
       Later("查看下轮廓(&B)"), Later("查看上轮廓(&O)"),
 
       Menu("线切割(&J)"),
-      Cmd("加工路径(&P)", 53), Off("加工工艺(&G)"), Shared("生成3B文件(&3)"), Later("加工预览(&Y)"),
+      Cmd("加工路径(&P)", 53), Off("加工工艺(&G)"), Shared("生成3B文件(&3)"),
+      Do("加工预览(&Y)", [](CMainFrame& f) { MachiningPreviewCommand(Ed(f)); }),
       Do("计算面积(&M)", [](CMainFrame& f) { StartCutAreaCommand(Ed(f)); }),
 
       Menu("连机通信(&T)"),

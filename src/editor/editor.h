@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cam/machining_preview.h"
 #include "editor/command_session.h"
 #include "editor/property_panel.h"
 #include "editor/view_state.h"
@@ -127,6 +128,7 @@ struct Editor {
   PropertyPanel panel;
   ConstructionParameters construction;
   int32_t clearCornerSwitch = 0;  // the status bar's clear-corner switch
+  PreviewCache previewCache;      // the machining preview's last drawing
   double filletRadius = 0.0;      // the last fillet radius typed, used when the answer is empty or tiny
   double workpieceHeight = 0.0;   // the height given to the cut-area query
 };

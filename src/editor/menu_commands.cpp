@@ -7,6 +7,7 @@
 #include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
 #include "editor/measure_commands.h"
+#include "editor/preview_command.h"
 #include "editor/selection_commands.h"
 #include "editor/snapping.h"
 #include "editor/view_commands.h"
@@ -65,7 +66,7 @@ const MenuAction kActions[] = {
     {"线、线夹角", [](Editor& e) { StartLineAngleCommand(e); return Done(); }},
     {"计算面积", [](Editor& e) { StartCutAreaCommand(e); return Done(); }},
     {"删除轮廓", nullptr},
-    {"加工预览", nullptr},
+    {"加工预览", [](Editor& e) { MachiningPreviewCommand(e); return Done(); }},
     {"查看下轮廓", nullptr},
     {"查看上轮廓", nullptr},
     {"打印", nullptr},

@@ -1,7 +1,8 @@
 // The paint routine as a list of layers, later layers covering earlier ones. Layers whose tables belong
-// to machining and are not in the document yet (the preview passes, the inactive contour, one-way
-// elements, tapers, the element where generation stopped, corner and clear-corner marks) keep their
-// places in the order through the SceneLayer numbering.
+// to machining and are not in the document yet (the inactive contour, one-way elements, tapers, the
+// element where generation stopped, corner and clear-corner marks) keep their places in the order
+// through the SceneLayer numbering. While the machining preview is on, every paint asks it for its
+// drawing: the jump and lead-in lines go with the drawing under it, the passes over the selection.
 #include <array>
 #include <cstdio>
 #include <numbers>
@@ -44,7 +45,8 @@ class Painter {
   void Paint() {
     const Feedback& f = editor_.feedback;
     const bool preview = editor_.command.previewOn;
-    if (preview) PreviewBase();
+    const PreviewElements* previewDrawing = preview ? &PreviewRepaint(doc_, editor_.previewCache) : nullptr;
+    if (preview) PreviewBase(*previewDrawing);
     Layer(SceneLayer::ContourLegend, kPenWhite);
     ContourLegend();
     if (editor_.view.axesShown) {
@@ -75,6 +77,7 @@ class Painter {
     Layer(SceneLayer::OfferedElements, kPenContourGreen);
     for (int32_t slot : f.offeredSlots) Slot(slot);
     Selection();
+    if (preview) PreviewPasses(*previewDrawing);
     SpecialOffsets();
     if (doc_.cutBackSlot != 0) {
       b_.SetLayer(SceneLayer::CutBack);
@@ -129,13 +132,28 @@ class Painter {
     Slot(kVerticalAxisSlot);
   }
 
-  // Layer 1: the drawing under the machining preview; the preview's own passes come from machining.
-  void PreviewBase() {
+  // Layer 1: the drawing under the machining preview with the preview's jump and lead-in lines.
+  void PreviewBase(const PreviewElements& drawing) {
     Layer(SceneLayer::Preview, kPenBlue);
     Axes();
     b_.SetPen(PenOf(kPenWhite));
     AllEntities();
+    b_.SetPen(PenOf(kPenMagenta));
+    for (const PreviewElement& e : drawing)
+      if (e.stroke != PreviewStroke::Pass) PreviewStrokeOf(e);
     if (editor_.feedback.selectBoxOn || editor_.view.windowZoomMode == kModeDragging) SelectBox(SceneLayer::Preview);
+  }
+
+  // Layer 18: the passes of every path.
+  void PreviewPasses(const PreviewElements& drawing) {
+    Layer(SceneLayer::PreviewPasses, kPenMagenta);
+    for (const PreviewElement& e : drawing)
+      if (e.stroke == PreviewStroke::Pass) PreviewStrokeOf(e);
+  }
+
+  // Drawn as an entity; a pass element is labelled with its place in the pass.
+  void PreviewStrokeOf(const PreviewElement& e) {
+    b_.DrawEntity(e.element, e.number, editor_.view.labelsShown && e.number > 0 && e.number < kLabelledSlotLimit);
   }
 
   void ContourLegend() {

@@ -1,0 +1,13 @@
+#include "editor/preview_command.h"
+
+#include "cam/machining_preview.h"
+#include "editor/command_state.h"
+
+namespace zantor {
+
+void MachiningPreviewCommand(Editor& editor) {
+  PreviewHost host{editor.command.previewOn, editor.clearCornerSwitch, [&editor] { ResetCommand(editor); }};
+  PreviewCommand(editor.doc, host);
+}
+
+}  // namespace zantor
