@@ -28,4 +28,9 @@ bool DefineCutBackAt(Document& doc, Point click) {
   return false;
 }
 
+void ClearCutBack(Document& doc) {
+  doc.cutBackSlot = 0;
+  doc.ui->Repaint();
+}
+
 }  // namespace zantor

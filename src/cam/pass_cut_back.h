@@ -12,4 +12,7 @@ namespace zantor {
 /// returned; the command then waits for another click.
 bool DefineCutBackAt(Document& doc, Point click);
 
+/// The command "清除反切位置": no cut-back position any more; the view is repainted.
+void ClearCutBack(Document& doc);
+
 }  // namespace zantor
