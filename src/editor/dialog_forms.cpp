@@ -5,6 +5,7 @@
 
 #include "cam/path_dialogs.h"
 #include "editor/measure_commands.h"
+#include "editor/pass_plan_forms.h"
 #include "files/file_commands.h"
 #include "files/file_names.h"
 #include "files/system_parameters.h"
@@ -124,6 +125,8 @@ std::optional<DialogForm> FormOf(DialogRequest& request) {
   if (auto* r = dynamic_cast<SystemParametersRequest*>(&request)) return ParametersForm(*r);
   if (auto* r = dynamic_cast<WorkpieceHeightRequest*>(&request)) return HeightForm(*r);
   if (auto* r = dynamic_cast<Cgeerdlg*>(&request)) return GearForm(*r);
+  if (auto* r = dynamic_cast<Cduobqgdlg*>(&request)) return MultiPassForm(*r);
+  if (auto* r = dynamic_cast<Cjiagcsdlg*>(&request)) return PassParametersForm(*r);
   return std::nullopt;
 }
 

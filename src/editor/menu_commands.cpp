@@ -2,6 +2,7 @@
 #include "editor/menu_commands.h"
 
 #include "cam/contour_check.h"
+#include "editor/advanced_commands.h"
 #include "editor/command_state.h"
 #include "editor/command_table.h"
 #include "editor/editing_commands.h"
@@ -71,6 +72,18 @@ const MenuAction kActions[] = {
     {"查看上轮廓", nullptr},
     {"打印", nullptr},
     {"生成3B文件", [](Editor& e) { GenerateProgramCommand(e); return Done(); }},
+    {"多次切割参数", [](Editor& e) { MultiPassParametersCommand(e); return Done(); }},
+    {"反切位置", [](Editor& e) { DefineCutBack(e); return Done(); }},
+    {"清除反切位置", [](Editor& e) { ClearCutBackCommand(e); return Done(); }},
+    {"特殊补偿段", [](Editor& e) { DefineSpecialSegments(e); return Done(); }},
+    {"清除加工路径", [](Editor& e) { ClearPathsCommand(e); return Done(); }},
+    {"锥度", nullptr},
+    {"上下轮廓对应", nullptr},
+    {"拐角标记", nullptr},
+    {"清角标记", nullptr},
+    {"暂停点", nullptr},
+    {"路径阵列复制", nullptr},
+    {"切入圆弧", nullptr},
 };
 
 }  // namespace
