@@ -61,6 +61,28 @@ TEST_F(ScriptTest, TypicalJobWritesTheSameProgramAsThe3BCommand) {
   EXPECT_EQ(written, test::ReadFileBytes(expected));
 }
 
+TEST_F(ScriptTest, PreviewRunsFromItsMenuItemAndTheNextSaveGoesToTheOperatorsFile) {
+  const fs::path drawing = scratch / "plate.dgr";
+  const fs::path copy = scratch / "copy.dgr";
+  const CliRun run = RunScript(
+      "menu 长方形\ntype 0,0\nkey Enter\ntype 40,30\nkey Enter\nkey Esc\n"
+      "menu 加工路径\ntype 20,15\nkey Enter\ndialog 钼丝补偿量=100 ok\ntype 20,0\nkey Enter\nanswer 确定\n"
+      "type 40,0\nkey Enter\n"
+      "save " + drawing.string() + "\n"
+      "menu 加工预览\n"
+      "rclick\n"
+      "menu 两点连线\ntype 50,0\nkey Enter\ntype 60,0\nkey Enter\nkey Esc\n"
+      "menu 保存文件\n"
+      "save " + copy.string() + "\n");
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  // The preview saves its backup of the drawing; the right button ends it.
+  const std::string previewThenRightButton = "file: " + drawing.string() + "\necho: 文件保存成功!\nprompt: 取消!\n";
+  EXPECT_NE(run.out.find(previewThenRightButton), std::string::npos) << run.out;
+  const std::string saved = test::ReadFileBytes(drawing);
+  ASSERT_FALSE(saved.empty());
+  EXPECT_TRUE(saved == test::ReadFileBytes(copy)) << "保存文件 wrote the drawing with its new line to plate.dgr";
+}
+
 TEST_F(ScriptTest, ExitStatusTellsUnansweredQuestionsAndBadLines) {
   struct Case {
     const char* name;
