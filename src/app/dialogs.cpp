@@ -15,6 +15,7 @@
 
 #include "app/icons.h"
 #include "app/qt_ui.h"
+#include "cam/pass_plan_dialogs.h"
 #include "cam/path_dialogs.h"
 #include "editor/measure_commands.h"
 #include "files/file_commands.h"
@@ -137,6 +138,8 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* cutIn = dynamic_cast<CutInPointRequest*>(&request)) return RunCutInPointDialog(parent, *cutIn);
   if (auto* offset = dynamic_cast<CompensationRequest*>(&request)) return RunCompensationDialog(parent, *offset);
   if (auto* height = dynamic_cast<WorkpieceHeightRequest*>(&request)) return RunWorkpieceHeightDialog(parent, *height);
+  if (auto* plan = dynamic_cast<Cduobqgdlg*>(&request)) return RunMultiPassDialog(parent, *plan);
+  if (auto* pass = dynamic_cast<Cjiagcsdlg*>(&request)) return RunPassParametersDialog(parent, *pass);
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));
   return false;

@@ -17,6 +17,8 @@ struct ClearPathsRequest;
 struct CutInPointRequest;
 struct CompensationRequest;
 struct WorkpieceHeightRequest;
+struct Cduobqgdlg;
+struct Cjiagcsdlg;
 
 /// Shows the dialog of the request and edits it in place; true when accepted. A request of a kind
 /// without a dialog is refused.
@@ -32,6 +34,10 @@ bool RunCutInPointDialog(QWidget* parent, CutInPointRequest& request);
 /// "钼丝补偿偏移方向": the amount and the side are handed back whichever button closed it.
 bool RunCompensationDialog(QWidget* parent, CompensationRequest& request);
 bool RunWorkpieceHeightDialog(QWidget* parent, WorkpieceHeightRequest& request);
+/// "多遍切割": true when "确认" stored the plan.
+bool RunMultiPassDialog(QWidget* parent, Cduobqgdlg& request);
+/// "修改加工参数": true when "确认" stored the values.
+bool RunPassParametersDialog(QWidget* parent, Cjiagcsdlg& request);
 
 /// The About box "关于ZANTOR".
 void ShowAboutBox(QWidget* parent);

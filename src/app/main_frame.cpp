@@ -20,6 +20,7 @@
 #include "app/side_panels.h"
 #include "cam/contour_check.h"
 #include "controller/port_driver.h"
+#include "editor/advanced_commands.h"
 #include "editor/command_families.h"
 #include "editor/command_state.h"
 #include "editor/command_table.h"
@@ -204,10 +205,13 @@ const std::vector<MenuItem>& MenuItems() {
 
       // Commands of path planning that have no other entry, so that operators can reach them.
       Menu("高级(&G)"),
-      Later("多次切割参数(&D)"), Later("反切位置(&F)"), Later("特殊补偿段(&T)"), Sep(),
+      Do("多次切割参数(&D)", [](CMainFrame& f) { MultiPassParametersCommand(Ed(f)); }),
+      Do("反切位置(&F)", [](CMainFrame& f) { DefineCutBack(Ed(f)); }),
+      Do("清除反切位置(&E)", [](CMainFrame& f) { ClearCutBackCommand(Ed(f)); }),
+      Do("特殊补偿段(&T)", [](CMainFrame& f) { DefineSpecialSegments(Ed(f)); }), Sep(),
       Later("锥度(&Z)"), Later("上下轮廓对应(&O)"), Sep(),
       Later("拐角标记(&G)"), Later("清角标记(&Q)"), Later("暂停点(&P)"), Sep(),
-      Later("路径阵列复制(&C)"), Later("切入圆弧(&R)"), Later("清除加工路径(&X)"),
+      Later("路径阵列复制(&C)"), Later("切入圆弧(&R)"), Do("清除加工路径(&X)", [](CMainFrame& f) { ClearPathsCommand(Ed(f)); }),
 
       Menu("帮助(&H)"),
       Do("操作说明(&M)", &OpenHelp),
