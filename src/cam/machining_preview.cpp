@@ -148,6 +148,7 @@ struct PreviewCache::Inputs {
 
 PreviewCache::PreviewCache() = default;
 PreviewCache::~PreviewCache() = default;
+void PreviewCache::Forget() { inputs.reset(); }
 
 namespace {
 

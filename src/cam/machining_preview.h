@@ -62,6 +62,8 @@ struct PreviewCache {
   ~PreviewCache();
   PreviewCache(const PreviewCache&) = delete;
   PreviewCache& operator=(const PreviewCache&) = delete;
+  /// Forgets the last drawing: the next repaint generates.
+  void Forget();
 
   struct Inputs;
   std::unique_ptr<Inputs> inputs;      // null until a repaint generated

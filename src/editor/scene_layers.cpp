@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <numbers>
+#include <utility>
 
 #include "cam/element_codes.h"
 #include "editor/command_state.h"
@@ -40,7 +41,8 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 class Painter {
  public:
-  Painter(Editor& editor, Scene& scene) : editor_(editor), doc_(editor.doc), b_(editor.view, scene) {}
+  Painter(Editor& editor, Scene& scene)
+      : editor_(editor), doc_(editor.doc), scene_(scene), b_(editor.view, scene) {}
 
   void Paint() {
     const Feedback& f = editor_.feedback;
@@ -54,7 +56,12 @@ class Painter {
       Axes();
     }
     Layer(SceneLayer::Entities, kPenWhite);
-    if (doc_.entities[1].Occupied()) AllEntities();
+    if (doc_.entities[1].Occupied()) {
+      if (preview)
+        RepeatPreviewEntities();
+      else
+        AllEntities();
+    }
     Points();
     if (editor_.command.session) {
       Layer(SceneLayer::RectanglePreview, kPenWhite);
@@ -137,11 +144,23 @@ class Painter {
     Layer(SceneLayer::Preview, kPenBlue);
     Axes();
     b_.SetPen(PenOf(kPenWhite));
+    previewEntities_.first = scene_.primitives.size();
     AllEntities();
+    previewEntities_.second = scene_.primitives.size();
     b_.SetPen(PenOf(kPenMagenta));
     for (const PreviewElement& e : drawing)
       if (e.stroke != PreviewStroke::Pass) PreviewStrokeOf(e);
     if (editor_.feedback.selectBoxOn || editor_.view.windowZoomMode == kModeDragging) SelectBox(SceneLayer::Preview);
+  }
+
+  // Layer 5 under the preview: the same white entities as layer 1 drew, copied rather than computed again.
+  void RepeatPreviewEntities() {
+    auto& primitives = scene_.primitives;
+    primitives.reserve(primitives.size() + (previewEntities_.second - previewEntities_.first));
+    for (size_t i = previewEntities_.first; i < previewEntities_.second; ++i) {
+      primitives.push_back(primitives[i]);
+      primitives.back().layer = SceneLayer::Entities;
+    }
   }
 
   // Layer 18: the passes of every path.
@@ -271,7 +290,9 @@ class Painter {
 
   Editor& editor_;
   Document& doc_;
+  Scene& scene_;
   SceneBuilder b_;
+  std::pair<size_t, size_t> previewEntities_;  // the primitives of layer 1's entities
 };
 
 }  // namespace
@@ -292,7 +313,8 @@ Scene BuildScene(Editor& editor) {
     return scene;
   }
   CompactEntities(editor.doc);
-  scene.primitives.reserve(static_cast<size_t>(editor.doc.nextSlot) + 64);
+  // Room for the entities, which the machining preview draws twice, and the other layers.
+  scene.primitives.reserve(static_cast<size_t>(editor.doc.nextSlot) * (editor.command.previewOn ? 2 : 1) + 64);
   Painter(editor, scene).Paint();
   editor.command.drawingReady = 1;
   return scene;

@@ -30,8 +30,10 @@ struct PreviewFixture : ScriptFixture {
     doc->passOffsetUm[1] = 100;
   }
 
-  std::vector<const ScenePrimitive*> InLayer(SceneLayer layer) {
-    scene = BuildScene(editor);
+  void Paint() { scene = BuildScene(editor); }
+
+  /// The primitives of a layer in the scene painted last.
+  std::vector<const ScenePrimitive*> InLayer(SceneLayer layer) const {
     std::vector<const ScenePrimitive*> out;
     for (const ScenePrimitive& p : scene.primitives)
       if (p.layer == layer) out.push_back(&p);
@@ -48,10 +50,13 @@ size_t CountKind(const std::vector<const ScenePrimitive*>& primitives, Primitive
 
 TEST(PreviewScene, MenuItemDrawsThePassesInMagentaUntilTheRightButton) {
   PreviewFixture f;
+  f.Paint();
   EXPECT_TRUE(f.InLayer(SceneLayer::PreviewPasses).empty());
   ASSERT_EQ(f.Play("menu 加工预览\n"), 0);
   EXPECT_TRUE(f.editor.command.previewOn);
   ExpectPrinted(f, {"echo: 文件保存成功!"});
+
+  f.Paint();
 
   const auto passes = f.InLayer(SceneLayer::PreviewPasses);
   EXPECT_EQ(passes.size(), 8u) << "two passes of four sides";
@@ -66,13 +71,22 @@ TEST(PreviewScene, MenuItemDrawsThePassesInMagentaUntilTheRightButton) {
   EXPECT_EQ((*leadIn)->x1, thread.x);
   EXPECT_EQ((*leadIn)->y1, thread.y);
   EXPECT_EQ(CountKind(base, PrimitiveKind::Line), 4u + 1u) << "the four sides in white and the lead-in";
+  const auto entities = f.InLayer(SceneLayer::Entities);
+  ASSERT_EQ(entities.size(), 4u);
+  for (size_t k = 0; k < entities.size(); ++k) {
+    EXPECT_EQ(entities[k]->pen, base[k]->pen);
+    EXPECT_EQ(entities[k]->x1, base[k]->x1);
+    EXPECT_EQ(entities[k]->y2, base[k]->y2);
+  }
 
   ToggleLabels(f.editor);
+  f.Paint();
   EXPECT_EQ(CountKind(f.InLayer(SceneLayer::PreviewPasses), PrimitiveKind::Text), 8u);
 
   ASSERT_EQ(f.Play("rclick\n"), 0);
   ExpectPrinted(f, {"prompt: 取消!"});
   EXPECT_FALSE(f.editor.command.previewOn);
+  f.Paint();
   EXPECT_TRUE(f.InLayer(SceneLayer::PreviewPasses).empty());
   EXPECT_TRUE(f.InLayer(SceneLayer::Preview).empty());
 }
@@ -80,10 +94,12 @@ TEST(PreviewScene, MenuItemDrawsThePassesInMagentaUntilTheRightButton) {
 TEST(PreviewScene, ClearCornerSwitchOfTheStatusBarReachesTheGeneration) {
   PreviewFixture f;
   ASSERT_EQ(f.Play("menu 加工预览\n"), 0);
+  f.Paint();
   const size_t plain = f.InLayer(SceneLayer::PreviewPasses).size();
   f.editor.clearCornerSwitch = 1;
   ASSERT_EQ(f.Play("rclick\nmenu 加工预览\n"), 0);
   EXPECT_EQ(f.doc->clearCornerOn, 1);
+  f.Paint();
   EXPECT_GT(f.InLayer(SceneLayer::PreviewPasses).size(), plain);
 }
 
