@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/command_window.h"
 #include "app_test.h"
 
 namespace zantor::test {
@@ -94,6 +95,17 @@ class PassPlanDialogTest : public QObject {
     QCOMPARE(script.captions, std::vector<QString>{QStringLiteral("提示")});
     QCOMPARE(script.texts, std::vector<QString>{QStringLiteral("切割次数错误!")});
     QCOMPARE(f.frame->Doc().punchDieMode, 0);
+  }
+
+  void AdvancedMenuEnablesTheBuiltCommands() {
+    FrameFixture f;
+    for (const char* text : {"多次切割参数(&D)", "反切位置(&F)", "清除反切位置(&E)", "特殊补偿段(&T)", "清除加工路径(&X)"})
+      QVERIFY2(f.frame->ActionByText(QString::fromUtf8(text))->isEnabled(), text);
+    for (const char* text : {"锥度(&Z)", "上下轮廓对应(&O)", "拐角标记(&G)", "清角标记(&Q)", "暂停点(&P)", "路径阵列复制(&C)",
+                             "切入圆弧(&R)"})
+      QVERIFY2(!f.frame->ActionByText(QString::fromUtf8(text))->isEnabled(), text);
+    f.frame->ActionByText(QStringLiteral("特殊补偿段(&T)"))->trigger();
+    QVERIFY(f.frame->Commands()->toPlainText().endsWith(QStringLiteral("请选择特殊补偿图段:  ")));
   }
 
   void PassParametersStoreTheirTicksAndShowTheSums() {
