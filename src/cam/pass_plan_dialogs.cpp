@@ -17,8 +17,8 @@ constexpr std::string_view kOrdinals[kPassCount] = {"一", "二", "三", "四", 
 constexpr int32_t kFeedColumn = 9;
 constexpr double kLargestEditValue = 2147483647.0;
 
-// The whole number an edit shows; an empty edit, and text that is no number, count as 0 (the keypad
-// only types digits).
+// The whole number an edit shows, rounded (the base offset opens as "%lf "); an empty edit, and text
+// that is no number, count as 0 (the keypad only types digits).
 int32_t EditValue(const std::string& text) {
   const std::optional<double> value = DialogNumber(text);
   if (!value || std::fabs(*value) > kLargestEditValue) return 0;
@@ -59,7 +59,7 @@ std::string& KeypadFieldText(Cduobqgdlg& dialog, KeypadField field) {
       if (pass >= 0 && pass < kPassCount) return dialog.passOffsets[pass];
     }
   }
-  return dialog.entry;  // no edit: the entry stands for itself
+  return dialog.entry;
 }
 
 void ChooseKeypadTarget(Cduobqgdlg& dialog, KeypadField field) {

@@ -63,7 +63,7 @@ constexpr std::array<int32_t, 4> kPulseIntervalSteps = {8, 4, 2, 1};
 /// "一".."十" for passes 0 to 9, as the labels "第一遍补偿:" name them.
 std::string_view PassOrdinal(int32_t pass);
 
-/// The text of an edit.
+/// The text of an edit; KeypadField::None names no edit and gives the entry itself.
 std::string& KeypadFieldText(Cduobqgdlg& dialog, KeypadField field);
 
 /// "修改" beside an edit: the keypad writes into it from an empty entry on.
