@@ -17,6 +17,7 @@
 #include "app/qt_ui.h"
 #include "cam/pass_plan_dialogs.h"
 #include "cam/path_dialogs.h"
+#include "editor/editing_commands.h"
 #include "editor/measure_commands.h"
 #include "files/file_commands.h"
 #include "files/import_commands.h"
@@ -140,6 +141,7 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* height = dynamic_cast<WorkpieceHeightRequest*>(&request)) return RunWorkpieceHeightDialog(parent, *height);
   if (auto* plan = dynamic_cast<Cduobqgdlg*>(&request)) return RunMultiPassDialog(parent, *plan);
   if (auto* pass = dynamic_cast<Cjiagcsdlg*>(&request)) return RunPassParametersDialog(parent, *pass);
+  if (auto* offset = dynamic_cast<OffsetModeRequest*>(&request)) return RunOffsetModeDialog(parent, *offset);
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));
   return false;

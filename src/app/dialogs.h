@@ -19,6 +19,7 @@ struct CompensationRequest;
 struct WorkpieceHeightRequest;
 struct Cduobqgdlg;
 struct Cjiagcsdlg;
+struct OffsetModeRequest;
 
 /// Shows the dialog of the request and edits it in place; true when accepted. A request of a kind
 /// without a dialog is refused.
@@ -38,6 +39,8 @@ bool RunWorkpieceHeightDialog(QWidget* parent, WorkpieceHeightRequest& request);
 bool RunMultiPassDialog(QWidget* parent, Cduobqgdlg& request);
 /// "修改加工参数": true when "确认" stored the values.
 bool RunPassParametersDialog(QWidget* parent, Cjiagcsdlg& request);
+/// "偏移操作模式": true when closed with "确定" (or by the keys D and K).
+bool RunOffsetModeDialog(QWidget* parent, OffsetModeRequest& request);
 
 /// The About box "关于ZANTOR".
 void ShowAboutBox(QWidget* parent);

@@ -37,7 +37,7 @@ class CommandSession {
   virtual bool TakesLetterY() const { return false; }
   /// The construction preview of the rectangle or polygon (drawn before the rubber bands).
   virtual void DrawConstructionPreview(const Editor&, SceneBuilder&) const {}
-  /// The moved copies of move, rotate and mirror (drawn near the top).
+  /// The moved copies of move, rotate and mirror, and the piece trim would cut (drawn near the top).
   virtual void DrawTransformPreview(const Editor&, SceneBuilder&) const {}
 };
 

@@ -1,9 +1,10 @@
-// The forms of the path, system-parameter and gear dialogs, and the choice of a file.
+// The forms of the path, offset-mode, system-parameter and gear dialogs, and the choice of a file.
 #include "editor/dialog_forms.h"
 
 #include <cstdio>
 
 #include "cam/path_dialogs.h"
+#include "editor/editing_commands.h"
 #include "editor/measure_commands.h"
 #include "editor/pass_plan_forms.h"
 #include "files/file_commands.h"
@@ -59,6 +60,13 @@ DialogForm HeightForm(WorkpieceHeightRequest& r) {
   DialogForm form;
   form.caption = "请输入高度";
   form.fields = {Text("高度", r.height)};
+  return form;
+}
+
+DialogForm OffsetModeForm(OffsetModeRequest& r) {
+  DialogForm form;
+  form.caption = "偏移操作模式";
+  form.buttons = {Button("偏移图素", [&r] { r.wholeContour = false; }), Button("偏移轮廓", [&r] { r.wholeContour = true; })};
   return form;
 }
 
@@ -124,6 +132,7 @@ std::optional<DialogForm> FormOf(DialogRequest& request) {
   if (auto* r = dynamic_cast<CompensationRequest*>(&request)) return PathForm(*r);
   if (auto* r = dynamic_cast<SystemParametersRequest*>(&request)) return ParametersForm(*r);
   if (auto* r = dynamic_cast<WorkpieceHeightRequest*>(&request)) return HeightForm(*r);
+  if (auto* r = dynamic_cast<OffsetModeRequest*>(&request)) return OffsetModeForm(*r);
   if (auto* r = dynamic_cast<Cgeerdlg*>(&request)) return GearForm(*r);
   if (auto* r = dynamic_cast<Cduobqgdlg*>(&request)) return MultiPassForm(*r);
   if (auto* r = dynamic_cast<Cjiagcsdlg*>(&request)) return PassParametersForm(*r);

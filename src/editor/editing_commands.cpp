@@ -1,16 +1,20 @@
 // Editing commands. Trim cuts the piece under each click. Chamfer and fillet take the corner nearest a
 // click and then the distance or radius, and return to the corner prompt. The "all" variants answer
 // the question that the start put into the input buffer. Offset takes the entity, a click on the side,
-// the distance and the key D (this entity) or K (its contour). Break takes the entity and the point.
+// the distance and, in the dialog "偏移操作模式", this entity (D) or its contour (K). Break takes the
+// entity and the point.
 // Every command that changes the drawing lets the kernel finish the edit (crossing points, snapshot).
 #include "editor/editing_commands.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "editor/command_state.h"
 #include "editor/construction_inputs.h"
+#include "editor/picking.h"
+#include "editor/scene_builder.h"
 #include "editor/typed_input.h"
 #include "geometry/break_at.h"
 #include "geometry/chamfer.h"
@@ -35,17 +39,50 @@ void AskAgain(Editor& editor, const std::string& prompt) {
   PrintPrompt(editor, prompt);
 }
 
+// Trim counts the trims it made: after more than kTrimsBeforeQuestion the right button asks whether
+// the trimming is finished. While it waits for a pick, the piece a click would remove follows the mouse.
 class TrimSession : public CommandSession {
  public:
   void Press(Editor& editor) override {
     const int32_t slot = editor.command.pickedSlot;
-    if (slot >= 1 && slot <= kMaxEntitySlot) Trim(editor.doc, slot, editor.command.input);
+    if (slot >= 1 && slot <= kMaxEntitySlot && Trim(editor.doc, slot, editor.command.input) != TrimOutcome::Refused)
+      ++trims_;
+    hoverPiece_.reset();
     AskAgain(editor, kPrompt);
   }
   void Enter(Editor& editor) override { AskAgain(editor, std::string("错误！") + kPrompt); }
 
+  void Move(Editor& editor) override {
+    const Point mouse = MousePoint(editor);
+    const int32_t slot = FindEntityAt(editor, mouse);
+    hoverPiece_ = slot > 0 ? TrimmedPiece(editor.doc, slot, mouse) : std::nullopt;
+  }
+
+  bool RightButton(Editor& editor) override {
+    if (trims_ <= kTrimsBeforeQuestion) return false;
+    if (editor.doc.ui->MessageBox("提示", "跳步删除吗？", MessageButtons::OkCancel, MessageIcon::Question) !=
+        MessageAnswer::Ok)
+      return false;
+    ResetCommand(editor);
+    PrintPrompt(editor, "完成");
+    SetCommandTitle(editor, "");
+    return true;
+  }
+
+  void DrawTransformPreview(const Editor&, SceneBuilder& scene) const override {
+    if (!hoverPiece_) return;
+    const Pen pen = scene.CurrentPen();
+    scene.SetPen(PenOf(kPenRed));
+    scene.DrawEntity(*hoverPiece_, 0, false);
+    scene.SetPen(pen);
+  }
+
  private:
   static constexpr char kPrompt[] = "请选择要修剪的图素:";
+  static constexpr int32_t kTrimsBeforeQuestion = 5;
+
+  int32_t trims_ = 0;
+  std::optional<ElementRecord> hoverPiece_;
 };
 
 // Chamfer and fillet: step 1 the corner, step 2 the distance or radius.
@@ -145,31 +182,32 @@ class OffsetSession : public CommandSession {
       case 3:
         if (ParseNumber(editor) < 0) return AskAgain(editor, "错误！请输入偏移距离:");
         distance_ = c.input.x;
-        return Next(editor, "选择偏移对象(单体[D]轮廓[K]):");
+        return ChooseModeAndOffset(editor);
       default: return;
     }
-  }
-
-  void Character(Editor& editor, char32_t ch) override {
-    if (editor.command.step != 4) return CommandSession::Character(editor, ch);
-    const bool single = ch == U'D' || ch == U'd';
-    if (!single && ch != U'K' && ch != U'k') return;
-    Echo(editor, std::string(1, static_cast<char>(ch)));
-    if (single)
-      OffsetEntity(editor.doc, slot_, side_, distance_);
-    else
-      OffsetContour(editor.doc, slot_, side_, distance_);
-    CommandState& c = editor.command;
-    c.step = 1;
-    c.pickMode = 1;
-    c.pickedSlot = -1;
-    AskAgain(editor, "请选择要偏移的对象:");
   }
 
  private:
   static void Next(Editor& editor, const char* prompt) {
     ++editor.command.step;
     AskAgain(editor, prompt);
+  }
+
+  // "偏移操作模式" chooses this entity (key D) or its whole contour (key K); its cancel ends the command.
+  void ChooseModeAndOffset(Editor& editor) {
+    Next(editor, "选择偏移对象(单体[D]轮廓[K]):");
+    OffsetModeRequest mode;
+    if (!editor.doc.ui->RunDialog(mode)) return CancelCommand(editor);
+    Echo(editor, mode.wholeContour ? "K" : "D");
+    if (mode.wholeContour)
+      OffsetContour(editor.doc, slot_, side_, distance_);
+    else
+      OffsetEntity(editor.doc, slot_, side_, distance_);
+    CommandState& c = editor.command;
+    c.step = 1;
+    c.pickMode = 1;
+    c.pickedSlot = -1;
+    AskAgain(editor, "请选择要偏移的对象:");
   }
 
   int32_t slot_ = 0;

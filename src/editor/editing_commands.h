@@ -7,8 +7,15 @@
 
 #include "editor/command_session.h"
 #include "editor/construction_session.h"
+#include "platform/ui.h"
 
 namespace zantor {
+
+/// "偏移操作模式": offset the picked entity alone ("偏移图素", the choice offered first) or its whole
+/// contour ("偏移轮廓").
+struct OffsetModeRequest : DialogRequest {
+  bool wholeContour = false;
+};
 
 /// The session of an editing command other than break; nullptr for another command.
 std::shared_ptr<CommandSession> MakeEditingSession(int32_t command);

@@ -2,6 +2,7 @@
 // click chooses one by its distances for a line and by its angle for an arc.
 #include "geometry/trim.h"
 
+#include <optional>
 #include <vector>
 
 #include "geometry/angles.h"
@@ -63,6 +64,35 @@ void WriteEnds(Document& doc, int32_t slot, ElementRecord e, Point start, Point 
   ReplaceGeometry(doc, slot, e);
 }
 
+enum class TrimAction { None, Delete, Cut };
+
+// What a trim at a click does to one entity: nothing, delete it, or cut out `piece` of the pieces
+// between `cuts`.
+struct TrimPlan {
+  TrimAction action = TrimAction::None;
+  std::vector<Point> cuts;
+  int32_t piece = -1;
+};
+
+TrimPlan PlanTrim(const Document& doc, int32_t slot, Point click) {
+  TrimPlan plan;
+  if (!IsKernelSlot(slot) || slot < 1 || !doc.entities[slot].Occupied()) return plan;
+  const ElementRecord e = doc.entities[slot].Element();
+  std::vector<Point>& cuts = plan.cuts;
+  cuts = CollectCutPoints(doc, slot);
+  if (Distance(e.Start(), e.End()) > kOpenEntityDistance) {
+    if (!cuts.empty() && Distance(cuts.front(), e.Start()) < kOpenEntityDistance) cuts.erase(cuts.begin());
+    if (!cuts.empty() && Distance(cuts.back(), e.End()) < kOpenEntityDistance) cuts.pop_back();
+  }
+  if (cuts.empty() || (cuts.size() == 1 && IsClosedArc(e))) {
+    plan.action = TrimAction::Delete;
+    return plan;
+  }
+  plan.piece = PieceAt(e, cuts, click);
+  if (plan.piece >= 0) plan.action = TrimAction::Cut;
+  return plan;
+}
+
 TrimOutcome CutPiece(Document& doc, int32_t slot, const std::vector<Point>& cuts, int32_t piece) {
   const ElementRecord e = doc.entities[slot].Element();
   const int32_t last = static_cast<int32_t>(cuts.size());
@@ -92,21 +122,17 @@ TrimOutcome CutPiece(Document& doc, int32_t slot, const std::vector<Point>& cuts
 }
 
 TrimOutcome TrimPiece(Document& doc, int32_t slot, Point click) {
-  if (!IsKernelSlot(slot) || slot < 1 || !doc.entities[slot].Occupied()) return TrimOutcome::Refused;
-  const ElementRecord e = doc.entities[slot].Element();
-  std::vector<Point> cuts = CollectCutPoints(doc, slot);
-  if (Distance(e.Start(), e.End()) > kOpenEntityDistance) {
-    if (!cuts.empty() && Distance(cuts.front(), e.Start()) < kOpenEntityDistance) cuts.erase(cuts.begin());
-    if (!cuts.empty() && Distance(cuts.back(), e.End()) < kOpenEntityDistance) cuts.pop_back();
+  const TrimPlan plan = PlanTrim(doc, slot, click);
+  switch (plan.action) {
+    case TrimAction::None: return TrimOutcome::Refused;
+    case TrimAction::Delete: {
+      const int32_t slots[] = {slot};
+      DeleteEntities(doc, slots);
+      return TrimOutcome::Deleted;
+    }
+    case TrimAction::Cut: break;
   }
-  if (cuts.empty() || (cuts.size() == 1 && IsClosedArc(e))) {
-    const int32_t slots[] = {slot};
-    DeleteEntities(doc, slots);
-    return TrimOutcome::Deleted;
-  }
-  const int32_t piece = PieceAt(e, cuts, click);
-  if (piece < 0) return TrimOutcome::Refused;
-  return CutPiece(doc, slot, cuts, piece);
+  return CutPiece(doc, slot, plan.cuts, plan.piece);
 }
 
 }  // namespace
@@ -115,6 +141,23 @@ TrimOutcome Trim(Document& doc, int32_t slot, Point click) {
   const TrimOutcome outcome = TrimPiece(doc, slot, click);
   if (outcome != TrimOutcome::Refused) FinishEdit(doc);
   return outcome;
+}
+
+std::optional<ElementRecord> TrimmedPiece(const Document& doc, int32_t slot, Point click) {
+  const TrimPlan plan = PlanTrim(doc, slot, click);
+  if (plan.action == TrimAction::None) return std::nullopt;
+  ElementRecord e = doc.entities[slot].Element();
+  if (plan.action == TrimAction::Delete) return e;
+  const std::vector<Point>& cuts = plan.cuts;
+  const int32_t last = static_cast<int32_t>(cuts.size());
+  const bool endPiece = plan.piece == 0 || plan.piece == last;
+  Point from = plan.piece == 0 ? e.Start() : cuts[plan.piece - 1];
+  Point to = plan.piece == last ? e.End() : cuts[plan.piece];
+  if (endPiece && IsClosedArc(e)) from = cuts.back(), to = cuts.front();  // the piece across the arc's ends
+  SetGeomPoint(e, kXs, from);
+  SetGeomPoint(e, kXe, to);
+  RecomputeLineTriple(e);
+  return e;
 }
 
 int32_t AutoTrim(Document& doc) {

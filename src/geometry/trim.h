@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "model/document.h"
 
@@ -18,6 +19,10 @@ enum class TrimOutcome {
 /// The trim command's operation: removes from the entity in `slot` the piece between the cut points
 /// (CollectCutPoints) around `click`. Finishes the edit (crossing points, snapshot) unless Refused.
 TrimOutcome Trim(Document& doc, int32_t slot, Point click);
+
+/// The part of the entity in `slot` that Trim at `click` would remove, in the entity's running
+/// direction: the whole entity when it would be deleted, none when the trim would be refused.
+std::optional<ElementRecord> TrimmedPiece(const Document& doc, int32_t slot, Point click);
 
 /// Cuts every line and open arc back to its first and last cut point and deletes those with fewer than
 /// two cut points; full circles stay. Then merges overlaps and finishes the edit. Returns the number

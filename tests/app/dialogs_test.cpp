@@ -1,5 +1,5 @@
 // Dialogs and questions on real widgets: "系统参数" and work/sys.txt, the closing question, the question
-// before a new drawing, the open dialog with its preview and filters.
+// before a new drawing, the open dialog with its preview and filters, and the small command dialogs.
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 #include "app/czantor_view.h"
 #include "app_test.h"
 #include "cam/path_dialogs.h"
+#include "editor/editing_commands.h"
 #include "editor/measure_commands.h"
 #include "files/file_commands.h"
 #include "geometry/gear_dialog.h"
@@ -252,6 +253,31 @@ class DialogTest : public QObject {
     QVERIFY(script.Done());
     QCOMPARE(height.height, std::string("25"));
     QCOMPARE(cutIn.cutInY, std::string("-3.5"));
+  }
+
+  void OffsetModeDialogChoosesByButtonOrKey() {
+    FrameFixture f;
+    Ui& ui = *f.frame->Doc().ui;
+    OffsetModeRequest byButton, byKey, cancelled;
+    byKey.wholeContour = true;
+    bool entityFirst = false;
+    ModalScript script({OnDialog("offsetMode",
+                                 [&](QWidget* d) {
+                                   QCOMPARE(d->windowTitle(), QStringLiteral("偏移操作模式"));
+                                   entityFirst = d->findChild<QRadioButton*>("entity")->isChecked();
+                                   QVERIFY(ButtonWithText(d, "偏移轮廓"));
+                                   Click(d, "contour");
+                                   Click(d, "ok");
+                                 }),
+                        OnDialog("offsetMode", [](QWidget* d) { QTest::keyClick(d, Qt::Key_D); }),
+                        OnDialog("offsetMode", [](QWidget* d) { Click(d, "cancel"); })});
+    QVERIFY(ui.RunDialog(byButton));
+    QVERIFY(ui.RunDialog(byKey));
+    QVERIFY(!ui.RunDialog(cancelled));
+    QVERIFY(script.Done());
+    QVERIFY(entityFirst);
+    QVERIFY(byButton.wholeContour);
+    QVERIFY(!byKey.wholeContour);
   }
 
   void AboutBoxShowsTheVersion() {

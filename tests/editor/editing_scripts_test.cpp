@@ -25,6 +25,8 @@ std::string Lines(std::initializer_list<const char*> lines) {
   return script + "key Esc\n";
 }
 
+constexpr char kRectangle[] = "menu 长方形\ntype 0,0\nkey Enter\ntype 10,6\nkey Enter\nkey Esc\n";  // 10 x 6 at the origin
+
 const EntityRecord& At(const ScriptFixture& f, int32_t slot) { return f.doc->entities[slot]; }
 
 TEST(EditingScripts, TrimCutsThePieceUnderTheClickAndRepeats) {
@@ -35,6 +37,61 @@ TEST(EditingScripts, TrimCutsThePieceUnderTheClickAndRepeats) {
   EXPECT_EQ(At(f, 1).Start(), (Point{-10, 0}));
   EXPECT_NEAR(At(f, 1).End().x, 0.0, 1e-9);
   EXPECT_EQ(f.Entities(), 2);
+}
+
+TEST(EditingScripts, TrimAsksBeforeTheRightButtonEndsItAfterMoreThanFiveTrims) {
+  ScriptFixture f;
+  f.Play(Lines({"0,0 1,0", "0,2 1,2", "0,4 1,4", "0,6 1,6", "0,8 1,8", "0,10 1,10"}));
+  // Five trims: the right button cancels at once.
+  ASSERT_EQ(f.Play("menu 修剪\nclick 0.5,0\nclick 0.5,2\nclick 0.5,4\nclick 0.5,6\nclick 0.5,8\nrclick\n"), 0);
+  ExpectPrinted(f, {"prompt: 取消!"});
+  EXPECT_EQ(f.Printed().find("跳步删除吗？"), std::string::npos);
+  ASSERT_EQ(f.Entities(), 1);
+
+  // Six trims: "取消" lets the right button cancel, "确认" ends the command with "完成".
+  const std::string sixTrims = Lines({"2,0 3,0", "2,2 3,2", "2,4 3,4", "2,6 3,6", "2,8 3,8"}) +
+                               "menu 修剪\nclick 0.5,10\nclick 2.5,0\nclick 2.5,2\nclick 2.5,4\nclick 2.5,6\nclick 2.5,8\n";
+  ASSERT_EQ(f.Play(sixTrims + "answer 取消\nrclick\n"), 0);
+  ExpectPrinted(f, {"message: 提示: 跳步删除吗？ -> 取消", "prompt: 取消!"});
+  EXPECT_EQ(f.Entities(), 0);
+  EXPECT_EQ(f.editor.command.commandNumber, 0);
+
+  f.Play(Lines({"0,0 1,0", "0,2 1,2", "0,4 1,4", "0,6 1,6", "0,8 1,8", "0,10 1,10"}));
+  ASSERT_EQ(f.Play("menu 修剪\nclick 0.5,0\nclick 0.5,2\nclick 0.5,4\nclick 0.5,6\nclick 0.5,8\nclick 0.5,10\n"
+                   "answer 确认\nrclick\n"),
+            0);
+  ExpectPrinted(f, {"message: 提示: 跳步删除吗？ -> 确定", "prompt: 完成"});
+  EXPECT_EQ(f.Printed().find("取消!"), std::string::npos);
+  EXPECT_EQ(f.editor.command.commandNumber, 0);
+}
+
+TEST(EditingScripts, OffsetModeDialogChoosesTheContourAndItsCancelEndsTheCommand) {
+  ScriptFixture f;
+  f.Play(kRectangle);
+  ASSERT_EQ(f.Play("menu 偏移\nclick 5,0\nclick 5,-1\ntype 1\ndialog cancel\nkey Enter\n"), 0);
+  ExpectPrinted(f, {"dialog: 偏移操作模式 -> cancel", "prompt: 取消!"});
+  EXPECT_EQ(f.Entities(), 4);
+  EXPECT_EQ(f.editor.command.commandNumber, 0);
+
+  ASSERT_EQ(f.Play("menu 偏移\nclick 5,0\nclick 5,-1\ntype 1)\nkey Enter\ntype 1\n"
+                   "dialog button=偏移轮廓 ok\nkey Enter\n"),
+            0);
+  ExpectPrinted(f, {"prompt: 错误！请输入偏移距离:", "dialog: 偏移操作模式 -> ok", "prompt: 请选择要偏移的对象:"});
+  ASSERT_EQ(f.Entities(), 8) << "the whole rectangle, one outside it";
+  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+  for (int32_t slot = 5; slot <= 8; ++slot)
+    for (const Point p : {At(f, slot).Start(), At(f, slot).End()}) {
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+  EXPECT_NEAR(minX, -1.0, 1e-9);
+  EXPECT_NEAR(maxX, 11.0, 1e-9);
+  EXPECT_NEAR(minY, -1.0, 1e-9);
+  EXPECT_NEAR(maxY, 7.0, 1e-9);
+
+  ASSERT_EQ(f.Play("menu 偏移\nclick 5,0\nclick 5,-1\ntype 1\nkey Enter\n"), 1) << "a dialog left unanswered";
+  ExpectPrinted(f, {"dialog: 偏移操作模式 -> cancel (not answered)", "prompt: 取消!"});
+  EXPECT_EQ(f.Entities(), 8);
 }
 
 TEST(EditingScripts, FilletAndChamferTakeTheCornerNearestTheClick) {
@@ -63,7 +120,7 @@ TEST(EditingScripts, FilletAndChamferTakeTheCornerNearestTheClick) {
 
 TEST(EditingScripts, ChamferAndFilletAllAnswerTheQuestionInTheBuffer) {
   ScriptFixture f;
-  f.Play("menu 长方形\ntype 0,0\nkey Enter\ntype 10,6\nkey Enter\nkey Esc\n");
+  f.Play(kRectangle);
   ASSERT_EQ(f.Play("menu 全倒直角\ntype +\nkey Enter\ntype 1\nkey Enter\n"), 0);
   ExpectPrinted(f, {"echo: 请导角距离:", "prompt: 错误！请导角距离:"});
   EXPECT_EQ(f.Entities(), 8);
@@ -74,9 +131,9 @@ TEST(EditingScripts, ChamferAndFilletAllAnswerTheQuestionInTheBuffer) {
 TEST(EditingScripts, OffsetBreakAndAutoTrim) {
   ScriptFixture f;
   f.Play(Lines({"-10,0 10,0"}));
-  ASSERT_EQ(f.Play("menu 偏移\nclick 5,0\nclick 0,3\ntype 2\nkey Enter\nkey D\nkey Esc\n"), 0);
+  ASSERT_EQ(f.Play("menu 偏移\nclick 5,0\nclick 0,3\ntype 2\ndialog button=偏移图素 ok\nkey Enter\nkey Esc\n"), 0);
   ExpectPrinted(f, {"prompt: 请选择要偏移的对象:", "prompt: 请选择偏移方向:", "prompt: 请输入偏移距离:",
-                    "prompt: 选择偏移对象(单体[D]轮廓[K]):", "prompt: 取消!"});
+                    "prompt: 选择偏移对象(单体[D]轮廓[K]):", "dialog: 偏移操作模式 -> ok", "prompt: 取消!"});
   ASSERT_EQ(f.Entities(), 2);
   EXPECT_NEAR(At(f, 2).Start().y, 2.0, 1e-9);
 
