@@ -4,6 +4,7 @@
 #include "editor/circle_construction_commands.h"
 #include "editor/construction_session.h"
 #include "editor/curve_commands.h"
+#include "editor/dimension_commands.h"
 #include "editor/editing_commands.h"
 #include "editor/line_commands.h"
 #include "editor/line_construction_commands.h"
@@ -21,7 +22,7 @@ constexpr int32_t kPolyline = 9;
 
 const ConstructionRecipe* RecipeOf(int32_t commandNumber) {
   for (const auto find : {LineConstructionRecipe, CircleConstructionRecipe, ShapeRecipe, PointRecipe, CurveRecipe,
-                          EditingRecipe})
+                          EditingRecipe, DimensionRecipe})
     if (const ConstructionRecipe* recipe = find(commandNumber)) return recipe;
   return nullptr;
 }

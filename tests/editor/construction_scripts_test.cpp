@@ -140,5 +140,29 @@ TEST(ConstructionScripts, ThreePointArcTakesClicks) {
   EXPECT_NEAR(f.doc->entities[1].Radius(), 5.0, 0.2);
 }
 
+TEST(ConstructionScripts, DimensionStoresTheDistanceOfTwoPointsWithItsLine) {
+  ScriptFixture f;
+  ASSERT_EQ(f.Play("menu 标注\nclick 0,0\ntype 30,40\nkey Enter\ntype 1,(\nkey Enter\ntype 15,25\nkey Enter\n"
+                   "click 1,1\nrclick\n"),
+            0);
+  ExpectPrinted(f, {"prompt: 请选择标注起点:", "prompt: 请选择标注终点:", "prompt: 请指定标注线位置:",
+                    "prompt: 错误！请指定标注线位置:", "echo: 50.000", "prompt: 取消!"});
+  EXPECT_EQ(f.Entities(), 0) << "a dimension stores no entity";
+  ASSERT_EQ(f.doc->dimCount, 1);
+  EXPECT_EQ(f.doc->dimKind[0], 2);
+  EXPECT_EQ(f.doc->dimText[0], "50.000");
+  EXPECT_EQ(f.doc->dimX[0][1], 30.0);
+  EXPECT_EQ(f.doc->dimY[0][2], 25.0);
+  EXPECT_EQ(f.doc->history.historyCurrent, 1) << "the dimension can be undone";
+  EXPECT_NE(f.Printed().find("echo: 50.000\nprompt: 请选择标注起点:"), std::string::npos) << "the command starts again";
+
+  // A full table refuses the row with its message and the command starts again.
+  f.doc->dimCount = kDimensionRows;
+  ASSERT_EQ(f.Play("menu 标注\ntype 0,0\nkey Enter\ntype 1,0\nkey Enter\nanswer 确定\ntype 0,1\nkey Enter\nkey Esc\n"), 0);
+  ExpectPrinted(f, {"message: 提示: 标注已满(最多200个),不能再标注. -> 确定", "prompt: 请选择标注起点:"});
+  EXPECT_EQ(f.doc->dimCount, kDimensionRows);
+  EXPECT_EQ(f.doc->history.historyCurrent, 1) << "nothing stored, no snapshot";
+}
+
 }  // namespace
 }  // namespace zantor
