@@ -1,5 +1,6 @@
-// zantor-screenshot: opens the main window on a sample part (a plate with holes and machining paths),
-// shows it and saves a picture of the whole window. Run it under a display server (Xvfb).
+// zantor-screenshot: opens the main window on a sample part (a plate with holes and machining paths cut
+// as a die in three passes) with the machining preview on, and saves a picture of the whole window. Run
+// it under a display server (Xvfb).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include "app/main_frame.h"
 #include "cam/path_definition.h"
 #include "editor/command_table.h"
+#include "editor/preview_command.h"
 #include "editor/property_panel.h"
 #include "editor/view_commands.h"
 #include "model/entity_table.h"
@@ -20,7 +22,7 @@ namespace {
 using namespace zantor;
 
 /// A 120 x 80 plate with rounded corners, two bores and a small hole; a path for the bore on the left
-/// and one for the outline.
+/// and one for the outline, and a die plan of three passes.
 void DrawSamplePart(Document& doc) {
   AddLine(doc, 10, 0, 110, 0);
   AddArc(doc, 110, 10, 10, 110, 0, 120, 10);
@@ -40,6 +42,9 @@ void DrawSamplePart(Document& doc) {
   PathDefinition state;
   DefinePathFromClicks(doc, state, {{35, 40}, {20, 40}, std::nullopt, 90.0, 0});
   DefinePathFromClicks(doc, state, {{-10, 10}, {0, 10}, std::nullopt, 90.0, 1});
+  doc.punchDieMode = 2;
+  doc.passCount = 3;
+  doc.passOffsetUm[0] = 140, doc.passOffsetUm[1] = 110, doc.passOffsetUm[2] = 100;
   for (const RecordingUi::Message& message : batch.messages)
     std::fprintf(stderr, "zantor-screenshot: %s\n", message.text.c_str());
   doc.ui = shown;
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
   Editor& editor = frame.EditorCore();
   ShowAll(editor);
   ShowProperties(editor, kPageDrawing);
+  MachiningPreviewCommand(editor);
   frame.StartNumbered(1);
   frame.AfterCommand();
   SettleFor(500);
