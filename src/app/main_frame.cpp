@@ -128,7 +128,7 @@ const std::vector<MenuItem>& MenuItems() {
       Do("清空(&C)", [](CMainFrame& f) { ClearAllCommand(Ed(f)); }),
       Sep(),
       Do("检查轮廓(&P)", [](CMainFrame& f) { ResetCommand(Ed(f)); CheckContours(f.Doc()); }),
-      Later("删除轮廓(&D)"),
+      Do("删除轮廓(&D)", [](CMainFrame& f) { StartDeleteContourCommand(Ed(f)); }),
       Do("选择区域(&Q)", [](CMainFrame& f) { StartWindowSelection(Ed(f)); }),
 
       Menu("视图(&V)"),

@@ -66,7 +66,7 @@ const MenuAction kActions[] = {
     {"点点距离及夹角", [](Editor& e) { StartPointDistanceCommand(e); return Done(); }},
     {"线、线夹角", [](Editor& e) { StartLineAngleCommand(e); return Done(); }},
     {"计算面积", [](Editor& e) { StartCutAreaCommand(e); return Done(); }},
-    {"删除轮廓", nullptr},
+    {"删除轮廓", [](Editor& e) { StartDeleteContourCommand(e); return Done(); }},
     {"加工预览", [](Editor& e) { MachiningPreviewCommand(e); return Done(); }},
     {"查看下轮廓", nullptr},
     {"查看上轮廓", nullptr},

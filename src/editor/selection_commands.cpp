@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "editor/command_state.h"
+#include "editor/construction_session.h"
 #include "editor/typed_input.h"
 #include "editor/view_commands.h"
 #include "geometry/cross_points.h"
+#include "geometry/delete_clear.h"
 #include "geometry/window_selection.h"
 #include "model/entity_table.h"
 #include "model/undo_history.h"
@@ -112,6 +114,21 @@ void DeleteKey(Editor& editor) {
   ResetCommand(editor);
   ShowProperties(editor, kPageDrawing);
   doc.ui->Repaint();
+}
+
+void StartDeleteContourCommand(Editor& editor) {
+  static const ConstructionRecipe recipe = [] {
+    ConstructionRecipe r =
+        MakeRecipe(0, {{InputKind::Object, "请选择要删除的轮廓:"}}, [](Editor& e, const ConstructionInputs& in) {
+          DeleteContourOf(e.doc, in[0].slot);
+          ConstructionResult result;
+          result.snapshotWritten = true;  // the deletion finished its edit
+          return result;
+        });
+    r.donePrompt = "完成.";
+    return r;
+  }();
+  StartRecipe(editor, recipe);
 }
 
 void ClearAllCommand(Editor& editor) {

@@ -1,4 +1,4 @@
-// Window selection, the delete command and the Delete key, and emptying the drawing.
+// Window selection, the delete and delete-contour commands and the Delete key, and emptying the drawing.
 #pragma once
 
 #include "editor/editor.h"
@@ -19,6 +19,9 @@ void DeleteTypedLabel(Editor& editor);
 void DeleteSelection(Editor& editor);
 /// The Delete key: the highlighted entity and both selection lists.
 void DeleteKey(Editor& editor);
+
+/// "删除轮廓(&D)": each pick deletes the whole contour of the picked entity ("完成.") and asks again.
+void StartDeleteContourCommand(Editor& editor);
 
 /// "清空(&C)" and F3.
 void ClearAllCommand(Editor& editor);
