@@ -26,6 +26,7 @@
 #include "editor/command_table.h"
 #include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
+#include "editor/history_commands.h"
 #include "editor/measure_commands.h"
 #include "editor/preview_command.h"
 #include "editor/property_panel.h"
@@ -36,7 +37,6 @@
 #include "files/import_commands.h"
 #include "files/system_parameters.h"
 #include "geometry/unit_conversion.h"
-#include "model/undo_history.h"
 
 namespace zantor {
 
@@ -121,8 +121,8 @@ const std::vector<MenuItem>& MenuItems() {
       Do("退出(&E)", [](CMainFrame& f) { f.ExitCommand(); }),
 
       Menu("编辑(&E)"),
-      Do("取消操作(&Z)", [](CMainFrame& f) { UndoCommand(f.Doc()); }, "Ctrl+Z"),
-      Do("重复操作(&Y)", [](CMainFrame& f) { RedoCommand(f.Doc()); }, "Ctrl+Y"),
+      Do("取消操作(&Z)", [](CMainFrame& f) { UndoCommand(Ed(f)); }, "Ctrl+Z"),
+      Do("重复操作(&Y)", [](CMainFrame& f) { RedoCommand(Ed(f)); }, "Ctrl+Y"),
       Sep(),
       Do("删除(&E)", [](CMainFrame& f) { StartDeleteCommand(Ed(f)); }),
       Do("清空(&C)", [](CMainFrame& f) { ClearAllCommand(Ed(f)); }),

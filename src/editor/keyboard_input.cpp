@@ -5,11 +5,11 @@
 
 #include "editor/command_state.h"
 #include "editor/command_table.h"
+#include "editor/history_commands.h"
 #include "editor/selection_commands.h"
 #include "editor/snapping.h"
 #include "editor/typed_input.h"
 #include "editor/view_commands.h"
-#include "model/undo_history.h"
 
 namespace zantor {
 namespace {
@@ -98,7 +98,7 @@ bool OnKeyDown(Editor& editor, EditorKey key) {
     case EditorKey::V: return true;  // the machining preview starts from the path planning commands
     case EditorKey::F8: TogglePan(editor); return true;
     case EditorKey::F9: ShowAll(editor); return true;
-    case EditorKey::F11: UndoCommand(editor.doc); return true;
+    case EditorKey::F11: UndoCommand(editor); return true;
     case EditorKey::Grave: StartWindowSelection(editor); return true;
     case EditorKey::PageUp: ZoomAtMouse(editor, 0.8); return true;
     case EditorKey::PageDown: ZoomAtMouse(editor, 1.2); return true;

@@ -7,6 +7,7 @@
 #include "editor/command_table.h"
 #include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
+#include "editor/history_commands.h"
 #include "editor/measure_commands.h"
 #include "editor/preview_command.h"
 #include "editor/selection_commands.h"
@@ -16,7 +17,6 @@
 #include "files/import_commands.h"
 #include "files/system_parameters.h"
 #include "geometry/unit_conversion.h"
-#include "model/undo_history.h"
 
 namespace zantor {
 namespace {
@@ -45,8 +45,8 @@ const MenuAction kActions[] = {
     {"另存文件", [](Editor& e) { SaveAsCommand(e.doc); return Done(); }},
     {"系统参数", [](Editor& e) { EditSystemParameters(e.doc); return Done(); }},
     {"退出", [](Editor& e) { return ExitCommand(e) == ExitDecision::Stay ? MenuResult::Done : MenuResult::Quit; }},
-    {"取消操作", [](Editor& e) { UndoCommand(e.doc); return Done(); }},
-    {"重复操作", [](Editor& e) { RedoCommand(e.doc); return Done(); }},
+    {"取消操作", [](Editor& e) { UndoCommand(e); return Done(); }},
+    {"重复操作", [](Editor& e) { RedoCommand(e); return Done(); }},
     {"删除", [](Editor& e) { StartDeleteCommand(e); return Done(); }},
     {"清空", [](Editor& e) { ClearAllCommand(e); return Done(); }},
     {"检查轮廓", [](Editor& e) { ResetCommand(e); CheckContours(e.doc); return Done(); }},

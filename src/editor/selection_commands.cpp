@@ -133,7 +133,7 @@ void StartDeleteContourCommand(Editor& editor) {
 
 void ClearAllCommand(Editor& editor) {
   ClearDocument(editor.doc);
-  editor.view.viewExtent = ViewExtent{};
+  SetViewExtent(editor, ViewExtent{});
   editor.view.viewCentreX = editor.view.viewCentreY = 0.0;
   RebuildAxes(editor);
   ResetCommand(editor);

@@ -3,6 +3,7 @@
 #include "editor/view_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -72,7 +73,8 @@ void SetMode(Editor& editor, int32_t ViewState::*mode) {
   v.viewModeActive = v.windowZoomMode != kModeOff || v.dragZoomMode != kModeOff || v.panMode != kModeOff;
 }
 
-void DragZoomTo(ViewState& v, ScreenPoint pixel) {
+void DragZoomTo(Editor& editor, ScreenPoint pixel) {
+  ViewState& v = editor.view;
   const double dx = pixel.x - v.zoomAnchorX;
   const double dy = pixel.y - v.zoomAnchorY;
   const double d = std::hypot(dx, dy);
@@ -89,11 +91,22 @@ void DragZoomTo(ViewState& v, ScreenPoint pixel) {
   const Point anchored{(v.zoomAnchorX - v.viewOriginX) / v.savedScale + v.savedCentreX,
                        v.savedCentreY - (v.zoomAnchorY - v.viewOriginY) / v.savedScale};
   KeepUnder(v, {v.zoomAnchorX, v.zoomAnchorY}, anchored);
-  v.viewExtent = ExtentAround({v.savedCentreX, v.savedCentreY}, v.savedExtent.Width() / factor,
-                              v.savedExtent.Height() / factor);
+  SetViewExtent(editor, ExtentAround({v.savedCentreX, v.savedCentreY}, v.savedExtent.Width() / factor,
+                                     v.savedExtent.Height() / factor));
 }
 
 }  // namespace
+
+void SetViewExtent(Editor& editor, const ViewExtent& extent) {
+  editor.view.viewExtent = extent;
+  editor.doc.viewWindow = {extent.minX, extent.minY, extent.maxX, extent.maxY};
+}
+
+void FitSavedViewWindow(Editor& editor) {
+  const std::array<double, 4>& w = editor.doc.viewWindow;
+  editor.view.viewExtent = {w[0], w[2], w[1], w[3]};
+  FitView(editor);
+}
 
 void FitView(Editor& editor) {
   ViewState& v = editor.view;
@@ -139,9 +152,9 @@ void ShowAll(Editor& editor) {
     }
     if (box.xmax == box.xmin) box = {box.xmin - 1, box.ymin, box.xmax + 1, box.ymax};
     if (box.ymax == box.ymin) box = {box.xmin, box.ymin - 1, box.xmax, box.ymax + 1};
-    editor.view.viewExtent = {box.xmin, box.xmax, box.ymin, box.ymax};
+    SetViewExtent(editor, {box.xmin, box.xmax, box.ymin, box.ymax});
   } else {
-    editor.view.viewExtent = ExtentAround({0, 0}, 2 * kEmptyDrawingHalfSide, 2 * kEmptyDrawingHalfSide);
+    SetViewExtent(editor, ExtentAround({0, 0}, 2 * kEmptyDrawingHalfSide, 2 * kEmptyDrawingHalfSide));
     editor.view.viewCentreX = editor.view.viewCentreY = 0.0;
   }
   FitView(editor);
@@ -171,8 +184,8 @@ void ZoomAtMouse(Editor& editor, double factor) {
   }
   v.viewScale = scale;
   KeepUnder(v, mouse, *p);
-  v.viewExtent = ExtentAround({v.savedCentreX, v.savedCentreY}, v.savedExtent.Width() / factor,
-                              v.savedExtent.Height() / factor);
+  SetViewExtent(editor, ExtentAround({v.savedCentreX, v.savedCentreY}, v.savedExtent.Width() / factor,
+                                     v.savedExtent.Height() / factor));
   editor.feedback.rubberBoxOn = false;
   RebuildAxes(editor);
   editor.doc.ui->Repaint();
@@ -267,7 +280,7 @@ bool ViewModePress(Editor& editor, ScreenPoint pixel, Point point) {
     v.windowZoomMode = kModeDragging;
   } else if (v.windowZoomMode == kModeDragging) {
     const Point a = f.selectCorner1;
-    v.viewExtent = {std::min(a.x, point.x), std::max(a.x, point.x), std::min(a.y, point.y), std::max(a.y, point.y)};
+    SetViewExtent(editor, {std::min(a.x, point.x), std::max(a.x, point.x), std::min(a.y, point.y), std::max(a.y, point.y)});
     v.viewCentreX = (v.viewExtent.minX + v.viewExtent.maxX) / 2;
     v.viewCentreY = (v.viewExtent.minY + v.viewExtent.maxY) / 2;
     f.selectBoxOn = false;
@@ -282,7 +295,7 @@ bool ViewModePress(Editor& editor, ScreenPoint pixel, Point point) {
 void ViewModeMove(Editor& editor, ScreenPoint pixel, Point point) {
   ViewState& v = editor.view;
   if (v.dragZoomMode == kModeDragging) {
-    DragZoomTo(v, pixel);
+    DragZoomTo(editor, pixel);
     RebuildAxes(editor);
   }
   if (v.panMode == kModeDragging || v.rightDragPanning) PanTo(editor, pixel);
@@ -295,7 +308,7 @@ void PanTo(Editor& editor, ScreenPoint pixel) {
   v.dragPosition = pixel;
   if (!p) return;
   KeepUnder(v, pixel, *p);
-  v.viewExtent = ExtentAround({v.viewCentreX, v.viewCentreY}, v.viewExtent.Width(), v.viewExtent.Height());
+  SetViewExtent(editor, ExtentAround({v.viewCentreX, v.viewCentreY}, v.viewExtent.Width(), v.viewExtent.Height()));
   RebuildAxes(editor);
 }
 

@@ -8,6 +8,10 @@
 
 namespace zantor {
 
+/// Sets the window that a fit frames; the document keeps it as its saved view window.
+void SetViewExtent(Editor& editor, const ViewExtent& extent);
+/// Frames the document's saved view window, as after loading an undo snapshot.
+void FitSavedViewWindow(Editor& editor);
 /// Frames the view extent in the client area (80 % of it); the scale is held to 0.001 .. 1000.
 void FitView(Editor& editor);
 /// Frames every entity and numbered point (and the origin while the axes are shown).

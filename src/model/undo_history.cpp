@@ -97,16 +97,19 @@ bool ClearHistory(Document& doc) {
   return !ec;
 }
 
-void UndoCommand(Document& doc) {
-  UndoLoad(doc);
+namespace {
+
+int32_t LoadAndReport(Document& doc, int32_t (*load)(Document&)) {
+  const int32_t loaded = load(doc);
   doc.ui->Echo("取消!");
   doc.ui->Repaint();
+  return loaded;
 }
 
-void RedoCommand(Document& doc) {
-  RedoLoad(doc);
-  doc.ui->Echo("取消!");
-  doc.ui->Repaint();
-}
+}  // namespace
+
+int32_t UndoCommand(Document& doc) { return LoadAndReport(doc, UndoLoad); }
+
+int32_t RedoCommand(Document& doc) { return LoadAndReport(doc, RedoLoad); }
 
 }  // namespace zantor

@@ -27,8 +27,8 @@ int32_t RedoLoad(Document& doc);
 /// False when the folder could not be emptied or created.
 bool ClearHistory(Document& doc);
 
-/// The undo and redo commands: load, print "取消!" and repaint.
-void UndoCommand(Document& doc);
-void RedoCommand(Document& doc);
+/// The undo and redo commands: load, print "取消!" and repaint. The result of the load.
+int32_t UndoCommand(Document& doc);
+int32_t RedoCommand(Document& doc);
 
 }  // namespace zantor

@@ -1,6 +1,8 @@
-// The edit menu's contour deletion driven by scripts.
+// The edit menu's contour deletion and the undo and redo commands as the editor runs them, driven by
+// scripts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "editor/script_support.h"
@@ -34,6 +36,44 @@ TEST(EditMenuScripts, DeleteContourRemovesTheWholeContourOfThePickAndAsksAgain) 
 
   f.Play("menu 取消操作\n");
   EXPECT_EQ(f.Entities(), 1) << "the deletion is undone";
+}
+
+TEST(EditMenuScripts, UndoAndRedoEmptyTheInputAndFrameTheSavedViewWindow) {
+  ScriptFixture f;
+  f.Play("menu 两点连线\ntype 0,0\nkey Enter\ntype 100,0\nkey Enter\nkey Esc\n");  // saved with the window ±20
+  f.Play("key F9\nmenu 两点连线\ntype 0,50\nkey Enter\ntype 100,50\nkey Enter\nkey Esc\nkey F9\n");
+  const ViewState framedAll = f.editor.view;
+
+  // Undo in the middle of a typed point: the typed text is gone (Enter takes an empty answer, the
+  // origin), the command goes on.
+  ASSERT_EQ(f.Play("menu 两点连线\ntype 7,7\nkey F11\nkey Enter\n"), 0);
+  ExpectPrinted(f, {"echo: 7,7", "echo: 取消!", "echo: 0.000  0.000", "prompt: 请指定直线结束点坐标:"});
+  EXPECT_EQ(f.Entities(), 1);
+  EXPECT_EQ(f.editor.command.commandNumber, 1);
+  const ViewExtent& e = f.editor.view.viewExtent;
+  EXPECT_EQ(f.doc->viewWindow, (std::array<double, 4>{-20, -20, 20, 20}));
+  EXPECT_EQ(e.minX, -20.0);
+  EXPECT_EQ(e.maxY, 20.0);
+  EXPECT_DOUBLE_EQ(f.editor.view.viewScale, 0.8 * 700 / 40) << "the saved window, not the drawing, is framed";
+  EXPECT_EQ(f.editor.view.viewCentreX, 0.0);
+
+  // Redo loads the snapshot saved after the first show-all: the window around the first line.
+  ASSERT_EQ(f.Play("key Esc\nmenu 两点连线\ntype 3\nmenu 重复操作\n"), 0);
+  ExpectPrinted(f, {"echo: 取消!"});
+  EXPECT_TRUE(f.editor.command.inputBuffer.empty());
+  EXPECT_EQ(f.editor.command.commandNumber, 1);
+  EXPECT_EQ(f.Entities(), 2);
+  EXPECT_EQ(f.editor.view.viewExtent.minX, 0.0);
+  EXPECT_EQ(f.editor.view.viewExtent.maxX, 100.0);
+  EXPECT_EQ(f.editor.view.viewCentreY, 0.0);
+  EXPECT_EQ(framedAll.viewCentreY, 25.0) << "show all had framed both lines";
+
+  // Nothing to redo: "取消!" and the view stays.
+  const double scale = f.editor.view.viewScale;
+  f.Play("type 3\nmenu 重复操作\n");
+  ExpectPrinted(f, {"echo: 取消!"});
+  EXPECT_TRUE(f.editor.command.inputBuffer.empty()) << "also when nothing was loaded";
+  EXPECT_EQ(f.editor.view.viewScale, scale);
 }
 
 }  // namespace
