@@ -18,6 +18,7 @@
 #include "cam/pass_plan_dialogs.h"
 #include "cam/path_dialogs.h"
 #include "editor/editing_commands.h"
+#include "editor/file_menu_commands.h"
 #include "editor/measure_commands.h"
 #include "files/file_commands.h"
 #include "files/import_commands.h"
@@ -142,6 +143,7 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* plan = dynamic_cast<Cduobqgdlg*>(&request)) return RunMultiPassDialog(parent, *plan);
   if (auto* pass = dynamic_cast<Cjiagcsdlg*>(&request)) return RunPassParametersDialog(parent, *pass);
   if (auto* offset = dynamic_cast<OffsetModeRequest*>(&request)) return RunOffsetModeDialog(parent, *offset);
+  if (dynamic_cast<PrintRequest*>(&request)) return RunPrintDialog(parent, editor);
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));
   return false;

@@ -41,6 +41,8 @@ bool RunMultiPassDialog(QWidget* parent, Cduobqgdlg& request);
 bool RunPassParametersDialog(QWidget* parent, Cjiagcsdlg& request);
 /// "偏移操作模式": true when closed with "确定" (or by the keys D and K).
 bool RunOffsetModeDialog(QWidget* parent, OffsetModeRequest& request);
+/// The print dialog; on OK the picture the view paints is printed. True when printed.
+bool RunPrintDialog(QWidget* parent, Editor& editor);
 
 /// The About box "关于ZANTOR".
 void ShowAboutBox(QWidget* parent);

@@ -116,7 +116,7 @@ const std::vector<MenuItem>& MenuItems() {
       Do("生成3B文件(&3)", [](CMainFrame& f) { GenerateProgramCommand(Ed(f)); }),
       Do("系统参数(&C)", [](CMainFrame& f) { EditSystemParameters(f.Doc()); }),
       Sep(),
-      Do("打印(&P)", [](CMainFrame& f) { f.PrintDrawing(); }, "Ctrl+P"),
+      Do("打印(&P)", [](CMainFrame& f) { PrintCommand(Ed(f)); }, "Ctrl+P"),
       Sep(),
       Do("退出(&E)", [](CMainFrame& f) { f.ExitCommand(); }),
 

@@ -56,7 +56,6 @@ class CMainFrame : public QMainWindow {
   void InitialiseView();
   void NewDrawing();
   void ExitCommand();
-  void PrintDrawing();
   void StartNumbered(int command);
   /// Repaints the view and refreshes the property grid after a command.
   void AfterCommand();
@@ -94,6 +93,6 @@ class CMainFrame : public QMainWindow {
 };
 
 /// Prints the picture the view paints now, scaled to fit the printer's page.
-void PrintView(CMainFrame& frame, class QPrinter& printer);
+void PrintView(Editor& editor, class QPrinter& printer);
 
 }  // namespace zantor

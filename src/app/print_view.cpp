@@ -3,16 +3,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "app/czantor_view.h"
+#include "app/dialogs.h"
 #include "app/main_frame.h"
 #include "app/scene_painter.h"
 #include "editor/scene_builder.h"
 
 namespace zantor {
 
-void PrintView(CMainFrame& frame, QPrinter& printer) {
+void PrintView(Editor& editor, QPrinter& printer) {
   QImage picture;
-  RenderScene(BuildScene(frame.EditorCore()), picture);
+  RenderScene(BuildScene(editor), picture);
   QPainter painter(&printer);
   const QRect page = painter.viewport();
   QSize size = picture.size();
@@ -20,11 +20,13 @@ void PrintView(CMainFrame& frame, QPrinter& printer) {
   painter.drawImage(QRect(page.topLeft(), size), picture);
 }
 
-void CMainFrame::PrintDrawing() {
+bool RunPrintDialog(QWidget* parent, Editor& editor) {
   QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
+  QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("打印"));
-  if (dialog.exec() == QDialog::Accepted) PrintView(*this, printer);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  PrintView(editor, printer);
+  return true;
 }
 
 }  // namespace zantor

@@ -1,4 +1,4 @@
-// New drawing and exit.
+// New drawing, printing and exit.
 #include "editor/file_menu_commands.h"
 
 #include "editor/command_state.h"
@@ -41,6 +41,11 @@ bool NewDrawingCommand(Editor& editor) {
     return false;
   InitialiseEditor(editor);
   return true;
+}
+
+void PrintCommand(Editor& editor) {
+  PrintRequest request;
+  editor.doc.ui->RunDialog(request);
 }
 
 bool GenerateProgramCommand(Editor& editor) {

@@ -1,8 +1,9 @@
-// The commands of the file menu that concern the editor as a whole: a new drawing, and exit with its
-// question whether to save.
+// The commands of the file menu that concern the editor as a whole: a new drawing, printing, and exit
+// with its question whether to save.
 #pragma once
 
 #include "editor/editor.h"
+#include "platform/ui.h"
 
 namespace zantor {
 
@@ -19,6 +20,12 @@ bool NewDrawingCommand(Editor& editor);
 /// unless it ends so; the name in lower case); it becomes the document path, the program is written and
 /// shown in the text editor. True when the program was written.
 bool GenerateProgramCommand(Editor& editor);
+
+/// Printing what the view paints; the desktop shows its print dialog and prints.
+struct PrintRequest : DialogRequest {};
+
+/// "打印(&P)": hands a PrintRequest to the Ui.
+void PrintCommand(Editor& editor);
 
 enum class ExitDecision {
   Stay,       // "取消", or "保存" when the drawing could not be saved

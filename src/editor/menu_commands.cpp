@@ -70,7 +70,7 @@ const MenuAction kActions[] = {
     {"加工预览", [](Editor& e) { MachiningPreviewCommand(e); return Done(); }},
     {"查看下轮廓", nullptr},
     {"查看上轮廓", nullptr},
-    {"打印", nullptr},
+    {"打印", [](Editor& e) { PrintCommand(e); return Done(); }},
     {"生成3B文件", [](Editor& e) { GenerateProgramCommand(e); return Done(); }},
     {"多次切割参数", [](Editor& e) { MultiPassParametersCommand(e); return Done(); }},
     {"反切位置", [](Editor& e) { DefineCutBack(e); return Done(); }},

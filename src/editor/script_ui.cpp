@@ -1,10 +1,11 @@
 // The scripted Ui: output lines "prompt: ", "echo: ", "message: CAPTION: TEXT -> BUTTON" and
-// "dialog: CAPTION -> ok|cancel", "file: PATH|cancel".
+// "dialog: CAPTION -> ok|cancel", "file: PATH|cancel", "print: view".
 #include "editor/script_ui.h"
 
 #include <algorithm>
 
 #include "editor/dialog_forms.h"
+#include "editor/file_menu_commands.h"
 #include "files/import_commands.h"
 
 namespace zantor {
@@ -116,6 +117,10 @@ bool ScriptUi::RunDialog(DialogRequest& request) {
   if (auto* editor = dynamic_cast<OpenInTextEditorRequest*>(&request)) {
     out_ << "editor: " << editor->path.string() << '\n';
     return true;
+  }
+  if (dynamic_cast<PrintRequest*>(&request)) {
+    out_ << "print: view\n";  // reported only: a script has no printer
+    return false;
   }
   if (IsFileDialog(request)) {
     if (files_.empty()) {

@@ -67,7 +67,7 @@ class ViewTest : public QObject {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    PrintView(*f.frame, printer);
+    PrintView(f.frame->EditorCore(), printer);
     QVERIFY(std::filesystem::exists(pdf));
     QVERIFY(std::filesystem::file_size(pdf) > 1000);
   }

@@ -1,5 +1,5 @@
-// The edit menu's contour deletion and the undo and redo commands as the editor runs them, driven by
-// scripts.
+// The edit menu's contour deletion and the undo and redo commands as the editor runs them, and the
+// print command's request, driven by scripts.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -74,6 +74,12 @@ TEST(EditMenuScripts, UndoAndRedoEmptyTheInputAndFrameTheSavedViewWindow) {
   ExpectPrinted(f, {"echo: 取消!"});
   EXPECT_TRUE(f.editor.command.inputBuffer.empty()) << "also when nothing was loaded";
   EXPECT_EQ(f.editor.view.viewScale, scale);
+}
+
+TEST(EditMenuScripts, PrintIsHandedToTheDesktop) {
+  ScriptFixture f;
+  EXPECT_EQ(f.Play("menu 打印\n"), 0);
+  ExpectPrinted(f, {"print: view"});
 }
 
 }  // namespace
