@@ -178,10 +178,12 @@ const PreviewElements& PreviewRepaint(Document& doc, PreviewCache& cache) {
     cache.scratch = std::make_unique<Document>(doc);
   Document& copy = *cache.scratch;
   cache.elements.clear();
-  GenerateEveryPath(copy, PreviewRun::Repaint, cache.elements);
-  doc.arcTooSmallShown = copy.arcTooSmallShown;  // "无法加工!" is shown once, as for the drawing itself
+  // Known before generating: a repaint that comes while a message of this generation is shown draws
+  // what is there so far instead of generating (and showing the message) again.
   cache.inputs = std::move(inputs);
   ++cache.generations;
+  GenerateEveryPath(copy, PreviewRun::Repaint, cache.elements);
+  doc.arcTooSmallShown = copy.arcTooSmallShown;  // "无法加工!" is shown once, as for the drawing itself
   return cache.elements;
 }
 

@@ -76,6 +76,28 @@ class PreviewTest : public QObject {
     QVERIFY(MagentaPixels(view->grab().toImage()) > 1000);
     QVERIFY2(script.unexpected.empty(), script.unexpected.empty() ? "" : qPrintable(script.unexpected.front()));
   }
+
+  void RepaintThatCannotGenerateShowsItsMessageOnce() {
+    FrameFixture f;
+    Editor& editor = f.frame->EditorCore();
+    Document& doc = f.frame->Doc();
+    PlateWithDiePath(doc);
+    ShowAll(editor);
+    f.frame->View()->grab();
+    {
+      ModalScript script({});
+      f.frame->ActionByText("加工预览(&Y)")->trigger();
+      QVERIFY(editor.command.previewOn);
+    }
+    doc.pathThreadX[0] = 60, doc.pathThreadY[0] = 50;  // the lead-in now meets nothing
+    doc.pathCutInX[0] = 50, doc.pathCutInY[0] = 50;
+    ModalScript script({ClickMessageButton(QStringLiteral("确定"))});
+    for (int paint = 0; paint < 3; ++paint) f.frame->View()->grab();
+    QVERIFY(script.Done());
+    QCOMPARE(script.texts, std::vector<QString>{QStringLiteral("入切点错误，请重新定义加工路径")});
+    QVERIFY(script.unexpected.empty());
+    QCOMPARE(doc.pathCount, 1);
+  }
 };
 
 ZANTOR_APP_TEST(PreviewTest);
