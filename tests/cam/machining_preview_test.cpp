@@ -13,6 +13,7 @@
 #include "files/drawing_file.h"
 #include "files/file_commands.h"
 #include "files/working_folders.h"
+#include "model/entity_table.h"
 #include "support/test_support.h"
 
 namespace zantor {
@@ -220,6 +221,35 @@ TEST_F(MachiningPreviewTest, OpenPathAmongSeveralGetsItsPassesOnEveryRepaint) {
     EXPECT_GE(BoxOf(passes[2]).left, 20.0) << "the open path's own passes, not the square's again";
     EXPECT_GE(BoxOf(passes[3]).left, 20.0);
     EXPECT_EQ(Count(*shown, PreviewStroke::LeadIn), 1u) << "an open path has no lead-in line";
+  }
+}
+
+TEST_F(MachiningPreviewTest, SingleOpenPathDrawsItsContourOffsetByEveryPassAndNothingWithoutPlan) {
+  test::StorePolyline(d, {{0, 0}, {10, 0}, {10, 10}}, false);
+  d.contours = {{ElementCode(d, 1), ElementCode(d, 2)}};
+  test::SetPathRow(d, 0, {-5, 0}, {0, 0}, {10, 0}, 80, 1);
+  d.pathOpen[0] = 1;
+  d.pathContour[0] = 0;
+  const std::string before = EncodeDrawing(d);
+
+  ASSERT_TRUE(Preview());
+  EXPECT_TRUE(drawing.empty()) << "without a pass plan the open path draws nothing";
+  EXPECT_TRUE(EncodeDrawing(d) == before) << "the compensation the command gave the path is loaded back";
+  EXPECT_TRUE(PreviewRepaint(d, cache).empty());
+
+  previewOn = false;
+  DiePlan({120, 100});
+  ASSERT_TRUE(Preview());
+  for (const PreviewElements* shown : CommandAndRepaint()) {
+    EXPECT_EQ(Count(*shown, PreviewStroke::LeadIn), 0u);
+    const auto passes = Passes(*shown);
+    ASSERT_EQ(passes.size(), 2u);
+    for (size_t k = 0; k < passes.size(); ++k) {
+      SCOPED_TRACE(k);
+      const double offset = d.passOffsetUm[k] / 1000.0;  // to the right: below the first side
+      test::ExpectNear(passes[k].front().Start(), {0, -offset});
+      test::ExpectNear(passes[k].back().End(), {10 + offset, 10});
+    }
   }
 }
 
