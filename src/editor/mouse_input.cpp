@@ -102,6 +102,7 @@ void OnRightRelease(Editor& editor, ScreenPoint) {
   const bool panned = v.rightDragPanning && v.rightDragMoved;
   v.rightDragPanning = 0;
   v.rightDragMoved = false;
+  if (panned) KeepViewWindow(editor);
   if (panned || !editor.command.drawingReady) return;
 
   CommandState& c = editor.command;

@@ -133,7 +133,7 @@ void StartDeleteContourCommand(Editor& editor) {
 
 void ClearAllCommand(Editor& editor) {
   ClearDocument(editor.doc);
-  SetViewExtent(editor, ViewExtent{});
+  editor.view.viewExtent = ViewExtent{};  // the document was reset to the same window
   editor.view.viewCentreX = editor.view.viewCentreY = 0.0;
   RebuildAxes(editor);
   ResetCommand(editor);

@@ -1,5 +1,7 @@
 // View commands. Every change of scale, centre or client size rebuilds the axes slots, which are
-// ordinary line entities across the visible window.
+// ordinary line entities across the visible window. The window framed is kept as the document's saved
+// view window when a fit or zoom is done and when a drag zoom or pan ends (not on every move of the
+// drag, so that a drag does not look like a change of the drawing).
 #include "editor/view_commands.h"
 
 #include <algorithm>
@@ -71,10 +73,10 @@ void SetMode(Editor& editor, int32_t ViewState::*mode) {
     if (on) v.*m = kModeOff;
   v.*mode = on ? kModeArmed : kModeOff;
   v.viewModeActive = v.windowZoomMode != kModeOff || v.dragZoomMode != kModeOff || v.panMode != kModeOff;
+  KeepViewWindow(editor);  // a drag that was running ends here
 }
 
-void DragZoomTo(Editor& editor, ScreenPoint pixel) {
-  ViewState& v = editor.view;
+void DragZoomTo(ViewState& v, ScreenPoint pixel) {
   const double dx = pixel.x - v.zoomAnchorX;
   const double dy = pixel.y - v.zoomAnchorY;
   const double d = std::hypot(dx, dy);
@@ -91,15 +93,15 @@ void DragZoomTo(Editor& editor, ScreenPoint pixel) {
   const Point anchored{(v.zoomAnchorX - v.viewOriginX) / v.savedScale + v.savedCentreX,
                        v.savedCentreY - (v.zoomAnchorY - v.viewOriginY) / v.savedScale};
   KeepUnder(v, {v.zoomAnchorX, v.zoomAnchorY}, anchored);
-  SetViewExtent(editor, ExtentAround({v.savedCentreX, v.savedCentreY}, v.savedExtent.Width() / factor,
-                                     v.savedExtent.Height() / factor));
+  v.viewExtent = ExtentAround({v.savedCentreX, v.savedCentreY}, v.savedExtent.Width() / factor,
+                              v.savedExtent.Height() / factor);
 }
 
 }  // namespace
 
-void SetViewExtent(Editor& editor, const ViewExtent& extent) {
-  editor.view.viewExtent = extent;
-  editor.doc.viewWindow = {extent.minX, extent.minY, extent.maxX, extent.maxY};
+void KeepViewWindow(Editor& editor) {
+  const ViewExtent& e = editor.view.viewExtent;
+  editor.doc.viewWindow = {e.minX, e.minY, e.maxX, e.maxY};
 }
 
 void FitSavedViewWindow(Editor& editor) {
@@ -109,6 +111,7 @@ void FitSavedViewWindow(Editor& editor) {
 }
 
 void FitView(Editor& editor) {
+  KeepViewWindow(editor);
   ViewState& v = editor.view;
   const double w = v.viewClient.Width();
   const double h = v.viewClient.Height();
@@ -152,9 +155,9 @@ void ShowAll(Editor& editor) {
     }
     if (box.xmax == box.xmin) box = {box.xmin - 1, box.ymin, box.xmax + 1, box.ymax};
     if (box.ymax == box.ymin) box = {box.xmin, box.ymin - 1, box.xmax, box.ymax + 1};
-    SetViewExtent(editor, {box.xmin, box.xmax, box.ymin, box.ymax});
+    editor.view.viewExtent = {box.xmin, box.xmax, box.ymin, box.ymax};
   } else {
-    SetViewExtent(editor, ExtentAround({0, 0}, 2 * kEmptyDrawingHalfSide, 2 * kEmptyDrawingHalfSide));
+    editor.view.viewExtent = ExtentAround({0, 0}, 2 * kEmptyDrawingHalfSide, 2 * kEmptyDrawingHalfSide);
     editor.view.viewCentreX = editor.view.viewCentreY = 0.0;
   }
   FitView(editor);
@@ -184,8 +187,9 @@ void ZoomAtMouse(Editor& editor, double factor) {
   }
   v.viewScale = scale;
   KeepUnder(v, mouse, *p);
-  SetViewExtent(editor, ExtentAround({v.savedCentreX, v.savedCentreY}, v.savedExtent.Width() / factor,
-                                     v.savedExtent.Height() / factor));
+  v.viewExtent = ExtentAround({v.savedCentreX, v.savedCentreY}, v.savedExtent.Width() / factor,
+                              v.savedExtent.Height() / factor);
+  KeepViewWindow(editor);
   editor.feedback.rubberBoxOn = false;
   RebuildAxes(editor);
   editor.doc.ui->Repaint();
@@ -254,6 +258,7 @@ void EndViewModes(Editor& editor) {
   ViewState& v = editor.view;
   v.windowZoomMode = v.dragZoomMode = v.panMode = kModeOff;
   v.viewModeActive = 0;
+  KeepViewWindow(editor);
 }
 
 bool ViewModePress(Editor& editor, ScreenPoint pixel, Point point) {
@@ -267,6 +272,7 @@ bool ViewModePress(Editor& editor, ScreenPoint pixel, Point point) {
   } else if (v.dragZoomMode == kModeDragging) {
     v.dragZoomMode = kModeArmed;
     v.panMode = kModeOff;
+    KeepViewWindow(editor);
     RefreshDrawingPage(editor);
   } else if (v.panMode == kModeArmed) {
     v.dragPosition = pixel;
@@ -274,13 +280,14 @@ bool ViewModePress(Editor& editor, ScreenPoint pixel, Point point) {
   } else if (v.panMode == kModeDragging) {
     v.panMode = kModeArmed;
     v.dragZoomMode = kModeOff;
+    KeepViewWindow(editor);
   } else if (v.windowZoomMode == kModeArmed) {
     f.selectCorner1 = f.selectCorner2 = point;
     f.selectBoxOn = true;
     v.windowZoomMode = kModeDragging;
   } else if (v.windowZoomMode == kModeDragging) {
     const Point a = f.selectCorner1;
-    SetViewExtent(editor, {std::min(a.x, point.x), std::max(a.x, point.x), std::min(a.y, point.y), std::max(a.y, point.y)});
+    v.viewExtent = {std::min(a.x, point.x), std::max(a.x, point.x), std::min(a.y, point.y), std::max(a.y, point.y)};
     v.viewCentreX = (v.viewExtent.minX + v.viewExtent.maxX) / 2;
     v.viewCentreY = (v.viewExtent.minY + v.viewExtent.maxY) / 2;
     f.selectBoxOn = false;
@@ -295,7 +302,7 @@ bool ViewModePress(Editor& editor, ScreenPoint pixel, Point point) {
 void ViewModeMove(Editor& editor, ScreenPoint pixel, Point point) {
   ViewState& v = editor.view;
   if (v.dragZoomMode == kModeDragging) {
-    DragZoomTo(editor, pixel);
+    DragZoomTo(v, pixel);
     RebuildAxes(editor);
   }
   if (v.panMode == kModeDragging || v.rightDragPanning) PanTo(editor, pixel);
@@ -308,7 +315,7 @@ void PanTo(Editor& editor, ScreenPoint pixel) {
   v.dragPosition = pixel;
   if (!p) return;
   KeepUnder(v, pixel, *p);
-  SetViewExtent(editor, ExtentAround({v.viewCentreX, v.viewCentreY}, v.viewExtent.Width(), v.viewExtent.Height()));
+  v.viewExtent = ExtentAround({v.viewCentreX, v.viewCentreY}, v.viewExtent.Width(), v.viewExtent.Height());
   RebuildAxes(editor);
 }
 

@@ -8,8 +8,8 @@
 
 namespace zantor {
 
-/// Sets the window that a fit frames; the document keeps it as its saved view window.
-void SetViewExtent(Editor& editor, const ViewExtent& extent);
+/// Copies the window the view frames into the document's saved view window.
+void KeepViewWindow(Editor& editor);
 /// Frames the document's saved view window, as after loading an undo snapshot.
 void FitSavedViewWindow(Editor& editor);
 /// Frames the view extent in the client area (80 % of it); the scale is held to 0.001 .. 1000.

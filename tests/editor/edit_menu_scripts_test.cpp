@@ -76,6 +76,18 @@ TEST(EditMenuScripts, UndoAndRedoEmptyTheInputAndFrameTheSavedViewWindow) {
   EXPECT_EQ(f.editor.view.viewScale, scale);
 }
 
+TEST(EditMenuScripts, APanIsKeptAsTheSavedViewWindowWhenItEnds) {
+  ScriptFixture f;
+  const std::array<double, 4> before = f.doc->viewWindow;
+  f.Play("menu 窗口平移\nclick 0,0\nmove 5,0\n");
+  EXPECT_NE(f.editor.view.viewExtent.minX, before[0]) << "the view follows the drag";
+  EXPECT_EQ(f.doc->viewWindow, before) << "but the drawing does not change while it drags";
+  f.Play("press 0,0\n");
+  const ViewExtent& e = f.editor.view.viewExtent;
+  EXPECT_EQ(f.doc->viewWindow, (std::array<double, 4>{e.minX, e.minY, e.maxX, e.maxY}));
+  EXPECT_NE(f.doc->viewWindow, before);
+}
+
 TEST(EditMenuScripts, PrintIsHandedToTheDesktop) {
   ScriptFixture f;
   EXPECT_EQ(f.Play("menu 打印\n"), 0);
