@@ -1,5 +1,5 @@
 // The editor's work on every repaint and every mouse move over a full entity table (9785 entities):
-// building the scene, picking and the hover snap.
+// building the scene, picking, the hover snap and the trim command's hover preview.
 #include <benchmark/benchmark.h>
 
 #include "editor/picking.h"
@@ -7,6 +7,7 @@
 #include "editor/scene_builder.h"
 #include "editor/snapping.h"
 #include "editor/view_commands.h"
+#include "geometry/trim.h"
 #include "model/entity_table.h"
 
 namespace zantor {
@@ -81,6 +82,23 @@ void BM_SnapHover_FullTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SnapHover_FullTable)->Unit(benchmark::kMicrosecond);
+
+// While trim waits for its pick, every move finds the entity under the mouse and the piece a click
+// would cut (the entity's cut points against the whole table).
+void BM_TrimHover_FullTable(benchmark::State& state) {
+  FullDrawing& d = Drawing();
+  int64_t i = 0;
+  int64_t pieces = 0;
+  for (auto _ : state) {
+    const Point p = Probe(i++);
+    const int32_t slot = FindEntityAt(d.editor, p);
+    const std::optional<ElementRecord> piece = slot > 0 ? TrimmedPiece(*d.doc, slot, p) : std::nullopt;
+    pieces += piece.has_value();
+    benchmark::DoNotOptimize(piece);
+  }
+  state.counters["piece rate"] = static_cast<double>(pieces) / static_cast<double>(i);
+}
+BENCHMARK(BM_TrimHover_FullTable)->Unit(benchmark::kMicrosecond);
 
 // The drawing page traces the contours; it is shown by every cancel and every change of the view.
 void BM_ShowDrawingPage_FullTable(benchmark::State& state) {
