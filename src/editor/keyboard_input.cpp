@@ -6,6 +6,7 @@
 #include "editor/command_state.h"
 #include "editor/command_table.h"
 #include "editor/history_commands.h"
+#include "editor/preview_command.h"
 #include "editor/selection_commands.h"
 #include "editor/snapping.h"
 #include "editor/typed_input.h"
@@ -51,6 +52,7 @@ void HotLetter(Editor& editor, char32_t ch) {
   else if (Is(ch, 'J')) StartCommand(editor, 53);
   else if (Is(ch, 'L')) StartCommand(editor, 1);
   else if (Is(ch, 'P')) StartCommand(editor, kPointCommand);
+  // "V" is not a hot letter here: its key press has already started the machining preview.
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ bool OnKeyDown(Editor& editor, EditorKey key) {
     case EditorKey::F4: ToggleSnap(editor); return true;
     case EditorKey::F5: ToggleWindowZoom(editor); return true;
     case EditorKey::F7:
-    case EditorKey::V: return true;  // the machining preview starts from the path planning commands
+    case EditorKey::V: MachiningPreviewCommand(editor); return true;
     case EditorKey::F8: TogglePan(editor); return true;
     case EditorKey::F9: ShowAll(editor); return true;
     case EditorKey::F11: UndoCommand(editor); return true;

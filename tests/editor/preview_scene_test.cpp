@@ -103,5 +103,17 @@ TEST(PreviewScene, ClearCornerSwitchOfTheStatusBarReachesTheGeneration) {
   EXPECT_GT(f.InLayer(SceneLayer::PreviewPasses).size(), plain);
 }
 
+TEST(PreviewScene, KeysF7AndVStartItOnce) {
+  for (const char* key : {"F7", "V", "v"}) {
+    PreviewFixture f;
+    ASSERT_EQ(f.Play(std::string("key ") + key + "\n"), 0) << key;
+    EXPECT_TRUE(f.editor.command.previewOn) << key;
+  }
+  ScriptFixture empty;
+  PrepareWorkingFolders(empty.dir);
+  ASSERT_EQ(empty.Play("answer 确定\nkey V\n"), 0) << "the key press alone asks, the character does not again";
+  EXPECT_FALSE(empty.editor.command.previewOn);
+}
+
 }  // namespace
 }  // namespace zantor
