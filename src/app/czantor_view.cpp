@@ -67,7 +67,9 @@ void CZANTORView::HandleKey(int qtKey, Qt::KeyboardModifiers modifiers, const QS
 
 void CZANTORView::paintEvent(QPaintEvent*) {
   const bool firstPaint = !editor_.view.firstPaintDone;
+  painting_ = true;
   const Scene scene = BuildScene(editor_);
+  painting_ = false;
   RenderScene(scene, picture_);
   QPainter(this).drawImage(0, 0, picture_);
   if (painted_) painted_();

@@ -22,6 +22,8 @@ class CZANTORView : public QWidget {
   Editor& EditorCore() { return editor_; }
   /// Called after every paint (the commands that ran before it may have changed the property page).
   void SetPaintedHandler(std::function<void()> handler) { painted_ = std::move(handler); }
+  /// True while a paint builds the scene (the machining preview generates its paths then).
+  bool Painting() const { return painting_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +38,7 @@ class CZANTORView : public QWidget {
   Editor& editor_;
   QImage picture_;
   std::function<void()> painted_;
+  bool painting_ = false;
 };
 
 /// The editor key of a Qt key, or EditorKey::Other.

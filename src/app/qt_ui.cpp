@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <map>
 #include <vector>
 
@@ -89,6 +90,14 @@ void QtUi::Echo(const std::string& text) {
 
 MessageAnswer QtUi::MessageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                                MessageIcon icon) {
+  if (buttons == MessageButtons::Ok && targets_.view && targets_.view->Painting()) {
+    // A message of the paint itself (a preview repaint that cannot generate) waits until the paint is
+    // over: a modal box inside the paint event would paint the view again from within.
+    QTimer::singleShot(0, targets_.window, [window = targets_.window, caption, text, icon] {
+      ShowMessageBox(window, caption, text, MessageButtons::Ok, icon);
+    });
+    return MessageAnswer::Ok;
+  }
   return ShowMessageBox(targets_.window, caption, text, buttons, icon);
 }
 

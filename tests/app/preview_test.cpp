@@ -93,7 +93,7 @@ class PreviewTest : public QObject {
     doc.pathCutInX[0] = 50, doc.pathCutInY[0] = 50;
     ModalScript script({ClickMessageButton(QStringLiteral("确定"))});
     for (int paint = 0; paint < 3; ++paint) f.frame->View()->grab();
-    QVERIFY(script.Done());
+    QTRY_VERIFY(script.Done());  // shown once the paint is over
     QCOMPARE(script.texts, std::vector<QString>{QStringLiteral("入切点错误，请重新定义加工路径")});
     QVERIFY(script.unexpected.empty());
     QCOMPARE(doc.pathCount, 1);
