@@ -2,7 +2,6 @@
 // and buttons, saved and read back by info; a refused "确认"; the cut-back click off and on a start point.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "cli/cli_fixture.h"
@@ -12,16 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AdvancedScriptTest : public CliTest {
- protected:
-  CliRun RunScript(const std::string& script) {
-    const fs::path file = scratch / "advanced.script";
-    std::ofstream(file, std::ios::binary) << script;
-    return Run({"script", file.string()});
-  }
-};
-
-bool Printed(const CliRun& run, const std::string& line) { return run.out.find(line + "\n") != std::string::npos; }
+using AdvancedScriptTest = CliTest;
 
 TEST_F(AdvancedScriptTest, DiePlanFromTheAutomaticOffsetsIsSavedWithTheDrawing) {
   const fs::path drawing = scratch / "die.dgr";

@@ -1,4 +1,5 @@
-// Running zantor-cli as a program from a test: a fresh ZANTOR_HOME per test, stdout and stderr caught.
+// Running zantor-cli as a program from a test: a fresh ZANTOR_HOME per test, stdout and stderr caught,
+// and scripts written to a file and run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,11 @@ struct CliRun {
   int status = -1;
   std::string out, err;
 };
+
+/// True when the run printed the whole line.
+inline bool Printed(const CliRun& run, const std::string& line) {
+  return run.out.find(line + "\n") != std::string::npos;
+}
 
 inline std::string Quoted(const std::string& text) {
   std::string quoted = "'";
@@ -44,6 +50,13 @@ class CliTest : public ::testing::Test {
     run.out = test::ReadFileBytes(scratch / "out");
     run.err = test::ReadFileBytes(scratch / "err");
     return run;
+  }
+
+  /// Writes the script beside the runs and runs it with `zantor-cli script`.
+  CliRun RunScript(const std::string& script) {
+    const std::filesystem::path file = scratch / "job.script";
+    test::WriteFileBytes(file, script);
+    return Run({"script", file.string()});
   }
 
   std::filesystem::path home;     // ZANTOR_HOME of the runs

@@ -2,7 +2,6 @@
 // statuses of unanswered questions and bad lines.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "cli/cli_fixture.h"
@@ -13,17 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptTest : public CliTest {
- protected:
-  /// Writes the script beside the runs and runs it.
-  CliRun RunScript(const std::string& script) {
-    const fs::path file = scratch / "job.script";
-    std::ofstream(file, std::ios::binary) << script;
-    return Run({"script", file.string()});
-  }
-};
-
-bool Printed(const CliRun& run, const std::string& line) { return run.out.find(line + "\n") != std::string::npos; }
+using ScriptTest = CliTest;
 
 TEST_F(ScriptTest, TypicalJobWritesTheSameProgramAsThe3BCommand) {
   const fs::path drawing = scratch / "plate.dgr";
