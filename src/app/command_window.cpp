@@ -5,15 +5,9 @@
 #include <QTextCursor>
 
 #include "app/czantor_view.h"
+#include "app/qt_ui.h"
 
 namespace zantor {
-namespace {
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 CommandWindow::CommandWindow(QWidget* parent) : QTextEdit(parent) {
   setReadOnly(true);
@@ -30,11 +24,11 @@ void CommandWindow::PrintPrompt(const std::string& prompt) {
   QTextCursor cursor(document());
   if (linesBefore == 0 || model_.LineCount() != linesBefore + 1) {
     // The first prompt, or a full window that started again from a single blank.
-    setPlainText(FromUtf8(model_.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setPlainText(ToQString(model_.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   } else {
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
-    cursor.insertText(FromUtf8(prompt + "  "));
+    cursor.insertText(ToQString(prompt + "  "));
   }
   cursor.movePosition(QTextCursor::End);
   promptEnd_ = cursor.position();
@@ -46,7 +40,7 @@ void CommandWindow::Echo(const std::string& text) {
   QTextCursor cursor(document());
   cursor.setPosition(promptEnd_);
   cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  cursor.insertText(FromUtf8(text));
+  cursor.insertText(ToQString(text));
   ScrollToEnd();
 }
 

@@ -27,8 +27,6 @@ QPushButton* NewButton(QDialog& dialog, const QString& name, const QString& text
   return button;
 }
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 constexpr int32_t kHiddenPassOffset = kPassCount - 1;  // "第十遍补偿:" is not shown
 
 class MultiPassDialog {
@@ -45,7 +43,7 @@ class MultiPassDialog {
     grid->addWidget(new QLabel(QStringLiteral("参数(脉宽 脉间 功率管 进给)"), &dialog_), row++, 3, 1, 3);
     for (int32_t k = 0; k < kPassCount; ++k) {
       const QString n = QString::number(k + 1);
-      const QString label = QStringLiteral("第") + Utf8(PassOrdinal(k)) + QStringLiteral("遍补偿:");
+      const QString label = QStringLiteral("第") + ToQString(PassOrdinal(k)) + QStringLiteral("遍补偿:");
       auto [labelWidget, edit, modify] = KeypadRow(grid, row, "passOffset" + n, label, PassOffsetField(k));
       if (k == kHiddenPassOffset)
         for (QWidget* w : {static_cast<QWidget*>(labelWidget), static_cast<QWidget*>(edit), static_cast<QWidget*>(modify)})
@@ -132,7 +130,7 @@ class MultiPassDialog {
   }
 
   void Key(QGridLayout* keypad, int row, int column, const QString& name, std::string_view key) {
-    QPushButton* button = NewButton(dialog_, name, Utf8(key));
+    QPushButton* button = NewButton(dialog_, name, ToQString(key));
     keypad->addWidget(button, row, column);
     QObject::connect(button, &QPushButton::clicked, [this, key] { Act([key](Cduobqgdlg& d) { PressKeypad(d, key); }); });
   }

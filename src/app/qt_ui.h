@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <array>
+#include <string_view>
 
 #include "platform/ui.h"
 
@@ -43,7 +44,7 @@ class QtUi : public Ui {
 MessageAnswer ShowMessageBox(QWidget* parent, const std::string& caption, const std::string& text,
                              MessageButtons buttons, MessageIcon icon);
 
-inline QString ToQString(const std::string& text) {
+inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
