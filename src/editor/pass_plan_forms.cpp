@@ -53,7 +53,7 @@ DialogForm MultiPassForm(Cduobqgdlg& d) {
   edits.push_back({"偏移量", KeypadField::BaseOffset});
   for (const auto& [label, field] : edits) {
     form.fields.push_back(KeypadEdit(label, d, field));
-    form.buttons.push_back({"修改" + label, [&d, field] { ChooseKeypadTarget(d, field); }});
+    form.buttons.push_back({"修改" + label, [&d, target = field] { ChooseKeypadTarget(d, target); }});
   }
   form.fields.push_back(Combo("凸/凹模", d.punchDie, kPunchDieItems, 1));
   form.fields.push_back(Combo("是否一次切断", d.cutOffChoice, kCutOffItems, 0));
