@@ -47,8 +47,11 @@ std::optional<Point> ReadPointLine(std::string_view line) {
   const std::optional<double> second = NumberAt(SecondField(line, polar ? 1 : 0));
   if (!first && !second) return std::nullopt;
   const double u = first.value_or(0.0), v = second.value_or(0.0);
-  if (!polar) return Point{u, v};
-  return Point{u * std::cos(v * kRadiansPerDegree), u * std::sin(v * kRadiansPerDegree)};
+  const Point p = polar ? Point{u * std::cos(v * kRadiansPerDegree), u * std::sin(v * kRadiansPerDegree)}
+                        : Point{u, v};
+  // A number beyond the doubles gives no point that could be drawn or written back.
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+  return p;
 }
 
 std::string SpdataText(const std::vector<Point>& points) {

@@ -15,7 +15,7 @@ namespace zantor {
 /// The points of the text, one per line (a last line without a line end counts too). Each number is
 /// read as the C library's atof reads it (leading blanks skipped, no number is 0); the second number
 /// starts after the first space or comma (after the letter for a polar line). A line that holds no
-/// number at all is skipped.
+/// number at all, or whose point is not finite (a number beyond the doubles), is skipped.
 std::vector<Point> ReadPointText(std::string_view text);
 
 /// ReadPointText of the file; none when it cannot be read.

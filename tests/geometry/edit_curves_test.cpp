@@ -242,6 +242,13 @@ TEST(PointTextTest, CartesianPolarAndLinesWithoutANumber) {
   for (size_t k = 0; k < points.size(); ++k) EXPECT_LT(Distance(points[k], expected[k]), 1e-12) << k;
 }
 
+TEST(PointTextTest, LinesWhosePointIsNotFiniteAreSkipped) {
+  const std::string beyond = "1" + std::string(320, '0');
+  const std::vector<Point> points = ReadPointText(beyond + " 0\nq" + beyond + " 0\n1 -" + beyond + "\n2 3\n");
+  ASSERT_EQ(points.size(), 1u) << "an infinite x, a polar radius giving (inf, nan), an infinite y";
+  EXPECT_EQ(points[0], (Point{2, 3}));
+}
+
 TEST_F(EditCurveTest, SplineWritesItsPointsAndFitsThem) {
   ASSERT_EQ(DrawSplineFromFile(*doc, File("three.txt", "0 0\n1 1\n3 3")), CurveOutcome::Drawn);
   EXPECT_EQ(test::ReadFileBytes(dir / "spdata.d0"), "3\n0.000000 0.000000\n1.000000 1.000000\n3.000000 3.000000\n");
