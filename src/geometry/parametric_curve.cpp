@@ -93,9 +93,13 @@ ProgramFault ReadStatement(std::string_view line, int32_t lineNumber, std::vecto
   return ProgramFault::None;
 }
 
-// Number of points of the range: t0 + k dt for every k with a value below t1, then t1.
+// Number of points of the range: t0 + k dt for every k with a value below t1, then t1. An estimate past
+// twice the point buffer is returned as it is, as rounding t0 + k dt cannot bring it within the buffer:
+// counting from it one by one could take for ever (a step of 1 no longer changes a count past 2^53, and
+// a range beyond the doubles gives an infinite count).
 double PointCount(const ParametricProgram& p) {
   double below = std::ceil((p.t1 - p.t0) / p.dt);
+  if (!(below <= 2.0 * kPointBufferCapacity)) return below + 1;
   while (below > 0 && !(p.t0 + (below - 1) * p.dt < p.t1)) --below;
   while (p.t0 + below * p.dt < p.t1) ++below;
   return below + 1;

@@ -324,6 +324,8 @@ const ProgramCase kProgramCases[] = {
     {"LongName", "t=0,1,0.1\nabcdefghij=sin,t", ProgramFault::TooLong, 2, 0},
     {"LongOperand", "t=0,1,0.1\nx=+,t,12345678901234567890", ProgramFault::TooLong, 2, 0},
     {"RangeBeyondTheBuffer", "t=0,1000,0.01\nx=sin,t", ProgramFault::TooManyPoints, 1, 0},
+    {"CountPastTwoPow53", "t=0,66666666666666666666661,0.1\ny=sin,t", ProgramFault::TooManyPoints, 1, 0},
+    {"RangeBeyondTheDoubles", "t=-1e308,1e308,1\nx=sin,t", ProgramFault::TooManyPoints, 1, 0},
 };
 
 class ProgramTableTest : public ::testing::TestWithParam<ProgramCase> {};
