@@ -1,7 +1,7 @@
 // Fuzz target of the spline command's point file: the bytes are a point file drawn into a fresh document
 // whose program folder is a private temporary folder (the command writes spdata.d0 there). The drawing
-// must stay within the tables, and spdata.d0 read back as a point file must give the count, then the
-// points of the file to its six decimals.
+// must stay within the tables, the points must be finite, and spdata.d0 read back as a point file must
+// give the count, then the points of the file to its six decimals.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,8 +17,7 @@
 namespace {
 
 bool SameToSixDecimals(double written, double read) {
-  if (!std::isfinite(written)) return true;  // written as "inf" or "nan", which is no number here
-  return std::fabs(written - read) <= 1e-6 + 1e-12 * std::fabs(written);
+  return std::isfinite(written) && std::fabs(written - read) <= 1e-6 + 1e-12 * std::fabs(written);
 }
 
 }  // namespace
