@@ -68,6 +68,17 @@ bool ArcRadiusLimitsValid(double minArcRadius, double maxArcRadius) {
   return std::isfinite(maxArcRadius) && 0.0 < minArcRadius && minArcRadius < maxArcRadius;
 }
 
+bool ArcRadiusLimitsStorable(double minArcRadius, double maxArcRadius) {
+  if (!ArcRadiusLimitsValid(minArcRadius, maxArcRadius)) return false;
+  const auto asWritten = [](double value) {
+    const std::string text = SixDecimals(value);
+    double read = 0;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    return read;
+  };
+  return ArcRadiusLimitsValid(asWritten(minArcRadius), asWritten(maxArcRadius));
+}
+
 void ReadSettings(Document& doc) {
   const SystemSettings defaults;
   const fs::path work = doc.programDir / "work";

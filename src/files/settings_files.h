@@ -20,4 +20,8 @@ bool WriteSystemSettings(const SystemSettings& settings, const std::filesystem::
 /// True when the arc radius limits can be used: 0 < minimum < maximum, both finite.
 bool ArcRadiusLimitsValid(double minArcRadius, double maxArcRadius);
 
+/// True when the limits are still valid as sys.txt holds them (six decimals), so that the next start
+/// does not replace them by the defaults.
+bool ArcRadiusLimitsStorable(double minArcRadius, double maxArcRadius);
+
 }  // namespace zantor

@@ -37,7 +37,7 @@ std::string FormatParameterEdit(float value) {
 }
 
 std::string RefusalOf(const SystemParametersRequest& request) {
-  if (!ArcRadiusLimitsValid(request.minArcRadius, request.maxArcRadius))
+  if (!ArcRadiusLimitsStorable(request.minArcRadius, request.maxArcRadius))
     return "最小圆弧半径必须大于0且小于最大圆弧半径!";
   return {};
 }

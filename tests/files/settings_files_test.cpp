@@ -119,7 +119,12 @@ TEST_F(SettingsTest, DialogRefusesRadiusLimitsOutOfOrderAndStaysOpen) {
     const char* name;
     float maxR, minR;
   };
-  const Case refused[] = {{"minimum above maximum", 10, 20}, {"minimum zero", 10, 0}, {"negative", -5, -10}};
+  const Case refused[] = {{"minimum above maximum", 10, 20},
+                          {"minimum zero", 10, 0},
+                          {"negative", -5, -10},
+                          // sys.txt keeps six decimals: these would read back as 0 and as equal limits
+                          {"minimum zero in the file", 10, 1e-7f},
+                          {"equal in the file", 0.0000012f, 0.0000011f}};
   for (const auto& c : refused) {
     ui.messages.clear();
     ui.dialogsShown = 0;
