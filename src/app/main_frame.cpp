@@ -15,10 +15,9 @@
 #include "app/menu_tables.h"
 #include "app/side_panels.h"
 #include "controller/port_driver.h"
-#include "editor/command_families.h"
 #include "editor/command_state.h"
-#include "editor/command_table.h"
 #include "editor/file_menu_commands.h"
+#include "editor/menu_commands.h"
 #include "editor/property_panel.h"
 
 namespace zantor {
@@ -27,14 +26,6 @@ namespace {
 
 const char kTitle[] = "ZANTOR（绘图）编程系统";
 const char kCloseQuestion[] = "文件没保存,是否退出工程?";
-
-/// True when the editor can start the numbered command.
-bool CommandAvailable(int command) {
-  const CommandRow* row = FindCommandRow(command);
-  if (!row) return false;
-  return row->start == StartRule::Custom || row->start == StartRule::ViewToggle ||
-         MakeCommandSession(command) != nullptr;
-}
 
 }  // namespace
 
@@ -125,18 +116,16 @@ QAction* CMainFrame::MakeAction(const MenuItem& item) {
   if (QAction* shared = ActionByText(QString::fromUtf8(item.text))) return shared;  // an item in two menus
   auto* action = new QAction(QString::fromUtf8(item.text), this);
   if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-  const int command = item.command;
   const Handler handler = item.handler;
   if (item.alwaysDisabled) {
     action->setEnabled(false);
-  } else if (command != 0) {
-    action->setEnabled(CommandAvailable(command));
-    connect(action, &QAction::triggered, this, [this, command] { StartNumbered(command); });
   } else if (handler) {
     connect(action, &QAction::triggered, this, [this, handler] {
       handler(*this);
       AfterCommand();
     });
+  } else if (MenuCommandAvailable(item.text)) {
+    connect(action, &QAction::triggered, this, [this, text = std::string(item.text)] { RunMenuItem(text); });
   } else {
     action->setEnabled(false);
     action->setStatusTip(QStringLiteral("此命令尚未提供"));
@@ -234,8 +223,6 @@ void CMainFrame::InitialiseView() {
   AfterCommand();
 }
 
-void CMainFrame::NewDrawing() { NewDrawingCommand(*editor_); }
-
 void CMainFrame::ExitCommand() {
   const ExitDecision decision = zantor::ExitCommand(*editor_);
   if (decision == ExitDecision::Stay) return;
@@ -243,8 +230,8 @@ void CMainFrame::ExitCommand() {
   close();
 }
 
-void CMainFrame::StartNumbered(int command) {
-  if (!StartCommand(*editor_, command)) ui_.PrintPrompt("此命令尚未提供");
+void CMainFrame::RunMenuItem(std::string_view text) {
+  if (RunMenuCommand(*editor_, text) == MenuResult::NotProvided) ui_.PrintPrompt("此命令尚未提供");
   AfterCommand();
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/qt_ui.h"
@@ -54,9 +55,9 @@ class CMainFrame : public QMainWindow {
 
   // Commands of the shell.
   void InitialiseView();
-  void NewDrawing();
   void ExitCommand();
-  void StartNumbered(int command);
+  /// Runs the menu item or tool-bar button of that text in the editor.
+  void RunMenuItem(std::string_view text);
   /// Repaints the view and refreshes the property grid after a command.
   void AfterCommand();
 

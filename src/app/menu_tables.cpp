@@ -12,21 +12,6 @@
 #include "app/dialogs.h"
 #include "app/main_frame.h"
 #include "app/side_panels.h"
-#include "cam/contour_check.h"
-#include "editor/advanced_commands.h"
-#include "editor/command_state.h"
-#include "editor/editing_commands.h"
-#include "editor/file_menu_commands.h"
-#include "editor/history_commands.h"
-#include "editor/measure_commands.h"
-#include "editor/preview_command.h"
-#include "editor/selection_commands.h"
-#include "editor/snapping.h"
-#include "editor/view_commands.h"
-#include "files/file_commands.h"
-#include "files/import_commands.h"
-#include "files/system_parameters.h"
-#include "geometry/unit_conversion.h"
 
 namespace zantor {
 namespace {
@@ -37,19 +22,16 @@ MenuItem Menu(const char* text) { return {ItemKind::Menu, text}; }
 MenuItem Sub(const char* text) { return {ItemKind::Submenu, text}; }
 MenuItem End() { return {ItemKind::SubmenuEnd}; }
 MenuItem Sep() { return {ItemKind::Separator}; }
-MenuItem Cmd(const char* text, int command) { return {ItemKind::Action, text, "", command}; }
+/// An item the editor runs by its text (a numbered command or one without a number).
+MenuItem Item(const char* text, const char* shortcut = "") { return {ItemKind::Action, text, shortcut}; }
 MenuItem Do(const char* text, Handler handler, const char* shortcut = "") {
-  return {ItemKind::Action, text, shortcut, 0, handler};
+  return {ItemKind::Action, text, shortcut, handler};
 }
 MenuItem Check(const char* text, Handler handler, CheckQuery checked) {
-  return {ItemKind::Action, text, "", 0, handler, checked};
+  return {ItemKind::Action, text, "", handler, checked};
 }
-/// An item whose command is not built yet: shown disabled.
-MenuItem Later(const char* text) { return {ItemKind::Action, text}; }
-/// An item that stands in an earlier menu too: both show the same action.
-MenuItem Shared(const char* text) { return {ItemKind::Action, text}; }
 /// An item that has no command at all.
-MenuItem Off(const char* text) { return {ItemKind::Action, text, "", 0, nullptr, nullptr, true}; }
+MenuItem Off(const char* text) { return {ItemKind::Action, text, "", nullptr, nullptr, true}; }
 
 Editor& Ed(CMainFrame& f) { return f.EditorCore(); }
 
@@ -79,31 +61,14 @@ void OpenHelp(CMainFrame& f) {
 const std::vector<MenuItem>& MenuItems() {
   static const std::vector<MenuItem> items = {
       Menu("文件(&F)"),
-      Do("新建文件(&N)", [](CMainFrame& f) { f.NewDrawing(); }, "Ctrl+N"),
-      Do("打开文件(&O)", [](CMainFrame& f) { ResetCommand(Ed(f)); OpenCommand(f.Doc()); ShowAll(Ed(f)); }, "Ctrl+O"),
-      Do("读入DXF文件(&R)", [](CMainFrame& f) { ResetCommand(Ed(f)); if (ImportDxfCommand(f.Doc())) ShowAll(Ed(f)); }),
-      Do("读入3B程序(&B)", [](CMainFrame& f) { ResetCommand(Ed(f)); if (Import3BCommand(f.Doc())) ShowAll(Ed(f)); }),
-      Sep(),
-      Do("保存文件(&S)", [](CMainFrame& f) { SaveCommand(f.Doc()); }, "Ctrl+S"),
-      Do("另存文件(&A)", [](CMainFrame& f) { SaveAsCommand(f.Doc()); }),
-      Sep(),
-      Do("生成3B文件(&3)", [](CMainFrame& f) { GenerateProgramCommand(Ed(f)); }),
-      Do("系统参数(&C)", [](CMainFrame& f) { EditSystemParameters(f.Doc()); }),
-      Sep(),
-      Do("打印(&P)", [](CMainFrame& f) { PrintCommand(Ed(f)); }, "Ctrl+P"),
-      Sep(),
+      Item("新建文件(&N)", "Ctrl+N"), Item("打开文件(&O)", "Ctrl+O"), Item("读入DXF文件(&R)"), Item("读入3B程序(&B)"), Sep(),
+      Item("保存文件(&S)", "Ctrl+S"), Item("另存文件(&A)"), Sep(), Item("生成3B文件(&3)"), Item("系统参数(&C)"), Sep(),
+      Item("打印(&P)", "Ctrl+P"), Sep(),
       Do("退出(&E)", [](CMainFrame& f) { f.ExitCommand(); }),
 
       Menu("编辑(&E)"),
-      Do("取消操作(&Z)", [](CMainFrame& f) { UndoCommand(Ed(f)); }, "Ctrl+Z"),
-      Do("重复操作(&Y)", [](CMainFrame& f) { RedoCommand(Ed(f)); }, "Ctrl+Y"),
-      Sep(),
-      Do("删除(&E)", [](CMainFrame& f) { StartDeleteCommand(Ed(f)); }),
-      Do("清空(&C)", [](CMainFrame& f) { ClearAllCommand(Ed(f)); }),
-      Sep(),
-      Do("检查轮廓(&P)", [](CMainFrame& f) { ResetCommand(Ed(f)); CheckContours(f.Doc()); }),
-      Do("删除轮廓(&D)", [](CMainFrame& f) { StartDeleteContourCommand(Ed(f)); }),
-      Do("选择区域(&Q)", [](CMainFrame& f) { StartWindowSelection(Ed(f)); }),
+      Item("取消操作(&Z)", "Ctrl+Z"), Item("重复操作(&Y)", "Ctrl+Y"), Sep(), Item("删除(&E)"), Item("清空(&C)"), Sep(),
+      Item("检查轮廓(&P)"), Item("删除轮廓(&D)"), Item("选择区域(&Q)"),
 
       Menu("视图(&V)"),
       Check("属性窗口(&P)", [](CMainFrame& f) { ToggleBar(f.PropertyBar()); },
@@ -116,76 +81,53 @@ const std::vector<MenuItem>& MenuItems() {
             [](CMainFrame& f) { return f.DrawingBar()->isVisible(); }),
       Check("编辑工具栏(&E)", [](CMainFrame& f) { ToggleBar(f.EditBar()); },
             [](CMainFrame& f) { return f.EditBar()->isVisible(); }),
-      Sep(),
-      Do("窗口平移(&W)", [](CMainFrame& f) { TogglePan(Ed(f)); }),
-      Do("窗口缩放(&S)", [](CMainFrame& f) { ToggleDragZoom(Ed(f)); }),
-      Cmd("局部放大(&F)", 52),
-      Do("显示所有图素(&V)", [](CMainFrame& f) { ShowAll(Ed(f)); }),
-      Do("选择窗口", [](CMainFrame& f) { StartWindowSelection(Ed(f)); }),
+      Sep(), Item("窗口平移(&W)"), Item("窗口缩放(&S)"), Item("局部放大(&F)"), Item("显示所有图素(&V)"), Item("选择窗口"),
 
       Menu("绘图(&D)"),
       Sub("直线(&L)"),
-      Cmd("两点连线(&D)", 1), Cmd("水平线(&H)", 2), Cmd("垂直线(&V)", 3), Cmd("起点、角度、长度(&L)", 11),
-      Cmd("点、角度、距离(&J)", 12), Cmd("起点、直线、角度(&Q)", 13), Cmd("直线、距离、平行线(&P)", 14),
-      Cmd("直线、直线、角平分(&F)", 15), Cmd("直线、角度、圆切线(&Z)", 16), Cmd("角度、圆、切线(&Y)", 17),
-      Cmd("圆、圆、切线(&M)", 18), Cmd("起点、圆、切线(&G)", 19),
+      Item("两点连线(&D)"), Item("水平线(&H)"), Item("垂直线(&V)"), Item("起点、角度、长度(&L)"), Item("点、角度、距离(&J)"),
+      Item("起点、直线、角度(&Q)"), Item("直线、距离、平行线(&P)"), Item("直线、直线、角平分(&F)"), Item("直线、角度、圆切线(&Z)"),
+      Item("角度、圆、切线(&Y)"), Item("圆、圆、切线(&M)"), Item("起点、圆、切线(&G)"),
       End(),
-      Cmd("连续线(&P)", 9),
+      Item("连续线(&P)"),
       Sub("圆(&C)"),
-      Cmd("圆心、半径(&R)", 4), Cmd("圆心、一点(&1)", 20), Cmd("两点(&2)", 21), Cmd("三点(&3)", 22),
-      Cmd("圆、距离、同心(&T)", 23), Cmd("点、点、半径(&D)", 24), Cmd("圆心、圆、切圆(&X)", 25),
-      Cmd("点、线、半径切圆(&L)", 26), Cmd("点、圆、半径切圆(&Y)", 27), Cmd("点、切点、线、切圆(&Q)", 28),
-      Cmd("点、切点、圆、切圆(&P)", 29), Cmd("线、线、切圆(&I)", 30), Cmd("圆心、线、切圆", 31),
-      Cmd("线、圆、切圆(&J)", 32), Cmd("圆、圆、切圆(&M)", 33), Cmd("三切圆(&S)", 34),
+      Item("圆心、半径(&R)"), Item("圆心、一点(&1)"), Item("两点(&2)"), Item("三点(&3)"), Item("圆、距离、同心(&T)"),
+      Item("点、点、半径(&D)"), Item("圆心、圆、切圆(&X)"), Item("点、线、半径切圆(&L)"), Item("点、圆、半径切圆(&Y)"),
+      Item("点、切点、线、切圆(&Q)"), Item("点、切点、圆、切圆(&P)"), Item("线、线、切圆(&I)"), Item("圆心、线、切圆"), Item("线、圆、切圆(&J)"),
+      Item("圆、圆、切圆(&M)"), Item("三切圆(&S)"),
       End(),
-      Cmd("椭圆(&E)", 8), Cmd("圆弧(&R)", 5), Cmd("点(&D)", 10), Cmd("长方形(&R)", 6), Cmd("正多边形(&M)", 7),
+      Item("椭圆(&E)"), Item("圆弧(&R)"), Item("点(&D)"), Item("长方形(&R)"), Item("正多边形(&M)"),
       Sub("曲线(&Q)"),
-      Cmd("螺线(&L)", 35), Cmd("摆线(&B)", 36), Cmd("渐开线(&J)", 37),
+      Item("螺线(&L)"), Item("摆线(&B)"), Item("渐开线(&J)"),
       End(),
-      Cmd("样条曲线(&Y)", 39), Cmd("参数曲线(&S)", 40), Cmd("齿轮(&Z)", 38), Cmd("标注(&A)", 41),
+      Item("样条曲线(&Y)"), Item("参数曲线(&S)"), Item("齿轮(&Z)"), Item("标注(&A)"),
 
       Menu("修改(&M)"),
-      Cmd("修剪(&T)", 42), Do("自动修剪(&E)", [](CMainFrame& f) { AutoTrimCommand(Ed(f)); }), Cmd("倒直角(&F)", 43), Cmd("全倒直角(&A)", 44),
-      Cmd("倒圆角(&C)", 45), Cmd("全倒圆角(&L)", 46), Cmd("镜像(&I)", 51), Cmd("偏移(&Q)", 47),
-      Cmd("平移(&P)", 48), Cmd("旋转(&X)", 49), Cmd("缩放(&S)", 50), Cmd("打断(&D)", 54),
+      Item("修剪(&T)"), Item("自动修剪(&E)"), Item("倒直角(&F)"), Item("全倒直角(&A)"), Item("倒圆角(&C)"), Item("全倒圆角(&L)"),
+      Item("镜像(&I)"), Item("偏移(&Q)"), Item("平移(&P)"), Item("旋转(&X)"), Item("缩放(&S)"), Item("打断(&D)"),
 
       Menu("查看(&A)"),
-      Do("点、线距离(&D)", [](CMainFrame& f) { StartPointLineDistanceCommand(Ed(f)); }),
-      Do("点点距离及夹角(&J)", [](CMainFrame& f) { StartPointDistanceCommand(Ed(f)); }),
-      Do("线、线夹角(&L)", [](CMainFrame& f) { StartLineAngleCommand(Ed(f)); }), Sep(),
-      Later("查看下轮廓(&B)"), Later("查看上轮廓(&O)"),
+      Item("点、线距离(&D)"), Item("点点距离及夹角(&J)"), Item("线、线夹角(&L)"), Sep(), Item("查看下轮廓(&B)"), Item("查看上轮廓(&O)"),
 
       Menu("线切割(&J)"),
-      Cmd("加工路径(&P)", 53), Off("加工工艺(&G)"), Shared("生成3B文件(&3)"),
-      Do("加工预览(&Y)", [](CMainFrame& f) { MachiningPreviewCommand(Ed(f)); }),
-      Do("计算面积(&M)", [](CMainFrame& f) { StartCutAreaCommand(Ed(f)); }),
+      Item("加工路径(&P)"), Off("加工工艺(&G)"), Item("生成3B文件(&3)"), Item("加工预览(&Y)"), Item("计算面积(&M)"),
 
       Menu("连机通信(&T)"),
-      Later("无线传输(&R)"), Later("同步传输(&T)"), Later("应答传输(&Y)"), Off("以太网传输(&N)"), Sep(),
-      Later("开始传送(&S)"),
+      Item("无线传输(&R)"), Item("同步传输(&T)"), Item("应答传输(&Y)"), Off("以太网传输(&N)"), Sep(), Item("开始传送(&S)"),
 
       Menu("系统(&S)"),
-      Check("坐标轴(&A)", [](CMainFrame& f) { ToggleAxes(Ed(f)); }, [](CMainFrame& f) { return Ed(f).view.axesShown != 0; }),
-      Check("捕捉(&Z)", [](CMainFrame& f) { ToggleSnap(Ed(f)); }, [](CMainFrame& f) { return Ed(f).snap.snapOn != 0; }),
-      Check("图形标号", [](CMainFrame& f) { ToggleLabels(Ed(f)); },
-            [](CMainFrame& f) { return Ed(f).view.labelsShown != 0; }),
-      Check("显示叉点", [](CMainFrame& f) { ToggleCrossPoints(Ed(f)); },
-            [](CMainFrame& f) { return Ed(f).view.crossPointsShown != 0; }),
-      Sep(),
-      Do("英制转公制(&I)", [](CMainFrame& f) { ResetCommand(Ed(f)); ConvertImperialToMetric(f.Doc()); }),
-      Do("公制转英制(&M)", [](CMainFrame& f) { ResetCommand(Ed(f)); ConvertMetricToImperial(f.Doc()); }),
-      Sep(),
+      Check("坐标轴(&A)", nullptr, [](CMainFrame& f) { return Ed(f).view.axesShown != 0; }),
+      Check("捕捉(&Z)", nullptr, [](CMainFrame& f) { return Ed(f).snap.snapOn != 0; }),
+      Check("图形标号", nullptr, [](CMainFrame& f) { return Ed(f).view.labelsShown != 0; }),
+      Check("显示叉点", nullptr, [](CMainFrame& f) { return Ed(f).view.crossPointsShown != 0; }),
+      Sep(), Item("英制转公制(&I)"), Item("公制转英制(&M)"), Sep(),
       Do("计算器(&C)", &StartCalculator),
 
       // Commands of path planning that have no other entry, so that operators can reach them.
       Menu("高级(&G)"),
-      Do("多次切割参数(&D)", [](CMainFrame& f) { MultiPassParametersCommand(Ed(f)); }),
-      Do("反切位置(&F)", [](CMainFrame& f) { DefineCutBack(Ed(f)); }),
-      Do("清除反切位置(&E)", [](CMainFrame& f) { ClearCutBackCommand(Ed(f)); }),
-      Do("特殊补偿段(&T)", [](CMainFrame& f) { DefineSpecialSegments(Ed(f)); }), Sep(),
-      Later("锥度(&Z)"), Later("上下轮廓对应(&O)"), Sep(),
-      Later("拐角标记(&G)"), Later("清角标记(&Q)"), Later("暂停点(&P)"), Sep(),
-      Later("路径阵列复制(&C)"), Later("切入圆弧(&R)"), Do("清除加工路径(&X)", [](CMainFrame& f) { ClearPathsCommand(Ed(f)); }),
+      Item("多次切割参数(&D)"), Item("反切位置(&F)"), Item("清除反切位置(&E)"), Item("特殊补偿段(&T)"), Sep(), Item("锥度(&Z)"),
+      Item("上下轮廓对应(&O)"), Sep(), Item("拐角标记(&G)"), Item("清角标记(&Q)"), Item("暂停点(&P)"), Sep(), Item("路径阵列复制(&C)"),
+      Item("切入圆弧(&R)"), Item("清除加工路径(&X)"),
 
       Menu("帮助(&H)"),
       Do("操作说明(&M)", &OpenHelp),

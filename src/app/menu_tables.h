@@ -14,13 +14,13 @@ enum class ItemKind : uint8_t { Action, Separator, Menu, Submenu, SubmenuEnd };
 using Handler = void (*)(CMainFrame&);
 using CheckQuery = bool (*)(CMainFrame&);
 
-/// One entry of the menu bar. An action without a command number or handler has no command yet and is
-/// shown disabled; `alwaysDisabled` marks the items that have no command at all.
+/// One entry of the menu bar. An action without a handler is run by the editor by its text, and is
+/// shown disabled while the editor has no command for it; `alwaysDisabled` marks the items that have
+/// no command at all. An item in two menus is one action.
 struct MenuItem {
   ItemKind kind = ItemKind::Action;
   const char* text = "";
   const char* shortcut = "";
-  int command = 0;
   Handler handler = nullptr;
   CheckQuery checked = nullptr;
   bool alwaysDisabled = false;

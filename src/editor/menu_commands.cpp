@@ -3,6 +3,7 @@
 
 #include "cam/contour_check.h"
 #include "editor/advanced_commands.h"
+#include "editor/command_families.h"
 #include "editor/command_state.h"
 #include "editor/command_table.h"
 #include "editor/editing_commands.h"
@@ -84,7 +85,23 @@ const MenuAction kActions[] = {
     {"暂停点", nullptr},
     {"路径阵列复制", nullptr},
     {"切入圆弧", nullptr},
+    {"无线传输", nullptr},
+    {"同步传输", nullptr},
+    {"应答传输", nullptr},
+    {"开始传送", nullptr},
 };
+
+const MenuAction* FindAction(std::string_view plain) {
+  for (const MenuAction& action : kActions)
+    if (action.text == plain) return &action;
+  return nullptr;
+}
+
+const CommandRow* FindMenuRow(std::string_view plain) {
+  for (const CommandRow& row : CommandRows())
+    if (PlainMenuText(row.menuText) == plain) return &row;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -98,17 +115,22 @@ std::string PlainMenuText(std::string_view text) {
   return plain;
 }
 
+bool MenuCommandAvailable(std::string_view text) {
+  const std::string plain = PlainMenuText(text);
+  if (const CommandRow* row = FindMenuRow(plain))
+    return row->start == StartRule::Custom || row->start == StartRule::ViewToggle ||
+           MakeCommandSession(row->number) != nullptr;
+  const MenuAction* action = FindAction(plain);
+  return action && action->run;
+}
+
 MenuResult RunMenuCommand(Editor& editor, std::string_view text) {
   const std::string plain = PlainMenuText(text);
-  for (const CommandRow& row : CommandRows()) {
-    if (PlainMenuText(row.menuText) != plain) continue;
-    return StartCommand(editor, row.number) ? MenuResult::Done : MenuResult::NotProvided;
-  }
-  for (const MenuAction& action : kActions) {
-    if (action.text != plain) continue;
-    return action.run ? action.run(editor) : MenuResult::NotProvided;
-  }
-  return MenuResult::Unknown;
+  if (const CommandRow* row = FindMenuRow(plain))
+    return StartCommand(editor, row->number) ? MenuResult::Done : MenuResult::NotProvided;
+  const MenuAction* action = FindAction(plain);
+  if (!action) return MenuResult::Unknown;
+  return action->run ? action->run(editor) : MenuResult::NotProvided;
 }
 
 }  // namespace zantor

@@ -21,6 +21,9 @@ enum class MenuResult {
   Quit,         // the exit command decided to quit
 };
 
+/// True when the item of that text (as RunMenuCommand takes it) has a command here.
+bool MenuCommandAvailable(std::string_view text);
+
 /// Runs the item whose text, with or without "&" and accelerator, is `text`, as its menu handler does.
 MenuResult RunMenuCommand(Editor& editor, std::string_view text);
 

@@ -29,6 +29,14 @@ QStringList ItemTexts(QMenu* menu) {
   return texts;
 }
 
+/// The texts of the disabled items of the menu and its sub-menus.
+void CollectDisabled(QMenu* menu, QStringList& disabled) {
+  for (QAction* action : menu->actions()) {
+    if (action->menu()) CollectDisabled(action->menu(), disabled);
+    else if (!action->isSeparator() && !action->isEnabled()) disabled << action->text();
+  }
+}
+
 /// Opens the menu as the operator does, so that its check marks are brought up to date.
 void ShowMenu(CMainFrame& frame, const QString& title) {
   QMenu* menu = TopMenu(frame, title);
@@ -83,6 +91,16 @@ class MainWindowTest : public QObject {
       QVERIFY2(!action->isEnabled(), text);
     }
     QCOMPARE(f.frame->EditorCore().command.commandNumber, 0);
+  }
+
+  // Every item the editor knows by its text is enabled: a misspelt item would show up here as disabled.
+  void OnlyItemsOfCommandsNotBuiltAreDisabled() {
+    FrameFixture f;
+    QStringList disabled;
+    for (QAction* top : f.frame->menuBar()->actions()) CollectDisabled(top->menu(), disabled);
+    QCOMPARE(disabled, QStringList({"查看下轮廓(&B)", "查看上轮廓(&O)", "加工工艺(&G)", "无线传输(&R)", "同步传输(&T)",
+                                    "应答传输(&Y)", "以太网传输(&N)", "开始传送(&S)", "锥度(&Z)", "上下轮廓对应(&O)",
+                                    "拐角标记(&G)", "清角标记(&Q)", "暂停点(&P)", "路径阵列复制(&C)", "切入圆弧(&R)"}));
   }
 
   void MenuItemStartsItsCommand() {

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   ShowAll(editor);
   ShowProperties(editor, kPageDrawing);
   MachiningPreviewCommand(editor);
-  frame.StartNumbered(1);
+  frame.RunMenuItem("两点连线");
   frame.AfterCommand();
   SettleFor(500);
   if (!frame.grab().save(out)) {
