@@ -58,7 +58,8 @@ fuzz: deps
 	@set -e; for target in build-fuzz/bin/fuzz_*; do \
 	  name=$$(basename $$target); corpus=build-fuzz/corpus/$${name#fuzz_}; \
 	  mkdir -p $$corpus; echo "== $$name"; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 $$corpus fuzz/seeds/$${name#fuzz_}; \
+	  dict=fuzz/dicts/$${name#fuzz_}.dict; dictarg=; [ -f $$dict ] && dictarg=-dict=$$dict; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 $$dictarg $$corpus fuzz/seeds/$${name#fuzz_}; \
 	done
 
 clean:
