@@ -107,6 +107,8 @@ class MultiPassDialog {
     auto* edit = new QLineEdit(&dialog_);
     edit->setObjectName(name);
     edit->setReadOnly(true);
+    // Wide enough for the base offset as "%lf " shows it, the widest text these edits hold.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("100.000000 ")) + 12);
     QPushButton* modify = NewButton(dialog_, "modify" + name.left(1).toUpper() + name.mid(1), QStringLiteral("修改"));
     QObject::connect(modify, &QPushButton::clicked, [this, field] { Act([field](Cduobqgdlg& d) { ChooseKeypadTarget(d, field); }); });
     grid->addWidget(text, row, 0);
