@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <span>
 #include <vector>
 
 #include "app/dialogs.h"
@@ -37,9 +38,9 @@ class MultiPassDialog {
     auto* grid = new QGridLayout;
     int row = 0;
     KeypadRow(grid, row, "passCount", "切割次数:", KeypadField::PassCount);
-    punchDie_ = Combo(grid, row++, "punchDie", "凸/凹模:", {"凹模", "凸模"});  // sorted
+    punchDie_ = Combo(grid, row++, "punchDie", "凸/凹模:", kPunchDieChoices, &Cduobqgdlg::punchDie);
     KeypadRow(grid, row, "baseOffset", "偏移量:", KeypadField::BaseOffset);
-    cutOffChoice_ = Combo(grid, row++, "cutOffChoice", "是否一次切断:", {"一次", "多次"});
+    cutOffChoice_ = Combo(grid, row++, "cutOffChoice", "是否一次切断:", kCutOffChoices, &Cduobqgdlg::cutOffChoice);
     grid->addWidget(new QLabel(QStringLiteral("参数(脉宽 脉间 功率管 进给)"), &dialog_), row++, 3, 1, 3);
     for (int32_t k = 0; k < kPassCount; ++k) {
       const QString n = QString::number(k + 1);
@@ -83,13 +84,6 @@ class MultiPassDialog {
     layout->addLayout(sides);
     layout->addLayout(buttons);
     Show();
-    const auto choose = [this](QComboBox* combo, int32_t Cduobqgdlg::*choice, std::vector<int32_t> values) {
-      QObject::connect(combo, &QComboBox::currentIndexChanged, [this, choice, values](int index) {
-        if (index >= 0) request_.*choice = values.at(static_cast<size_t>(index));
-      });
-    };
-    choose(punchDie_, &Cduobqgdlg::punchDie, {2, 1});
-    choose(cutOffChoice_, &Cduobqgdlg::cutOffChoice, {0, 1});
   }
 
   bool Run() { return dialog_.exec() == QDialog::Accepted; }
@@ -122,13 +116,27 @@ class MultiPassDialog {
     return KeypadRow(grid, row, QString::fromLatin1(name), QString::fromUtf8(label), field);
   }
 
-  QComboBox* Combo(QGridLayout* grid, int row, const char* name, const char* label, std::vector<const char*> items) {
+  // A combo box in columns 3 to 5 of the row; choosing an item writes its value into the request.
+  QComboBox* Combo(QGridLayout* grid, int row, const char* name, const char* label,
+                   std::span<const ComboChoice> choices, int32_t Cduobqgdlg::*chosen) {
     auto* combo = new QComboBox(&dialog_);
     combo->setObjectName(name);
-    for (const char* item : items) combo->addItem(QString::fromUtf8(item));
+    for (const ComboChoice& choice : choices) combo->addItem(QString::fromUtf8(choice.text));
     grid->addWidget(new QLabel(QString::fromUtf8(label), &dialog_), row, 3);
     grid->addWidget(combo, row, 4, 1, 2);
+    // Connected once the items are in, so that the first item the box selects by itself chooses nothing.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, [this, choices, chosen](int index) {
+      if (index >= 0) request_.*chosen = choices[static_cast<size_t>(index)].value;
+    });
     return combo;
+  }
+
+  /// Selects the item whose value is `value`, or none.
+  static void ShowChoice(QComboBox* combo, std::span<const ComboChoice> choices, int32_t value) {
+    int index = -1;
+    for (size_t i = 0; i < choices.size(); ++i)
+      if (choices[i].value == value) index = static_cast<int>(i);
+    combo->setCurrentIndex(index);
   }
 
   void Key(QGridLayout* keypad, int row, int column, const QString& name, std::string_view key) {
@@ -147,8 +155,8 @@ class MultiPassDialog {
   void Show() {
     for (const auto& [field, edit] : edits_) edit->setText(ToQString(KeypadFieldText(request_, field)));
     for (int32_t k = 0; k < kPassCount; ++k) parameters_[k]->setText(ToQString(request_.passParameters[k]));
-    punchDie_->setCurrentIndex(request_.punchDie == 2 ? 0 : request_.punchDie == 1 ? 1 : -1);
-    cutOffChoice_->setCurrentIndex(request_.cutOffChoice == 0 || request_.cutOffChoice == 1 ? request_.cutOffChoice : -1);
+    ShowChoice(punchDie_, kPunchDieChoices, request_.punchDie);
+    ShowChoice(cutOffChoice_, kCutOffChoices, request_.cutOffChoice);
   }
 
   QDialog dialog_;

@@ -24,6 +24,16 @@ constexpr size_t kKeypadChars = 9;
 /// The keypad's key that deletes the last character.
 constexpr std::string_view kKeypadBack = "←";
 
+/// An item of a combo box of "多遍切割" and the value it chooses.
+struct ComboChoice {
+  const char* text;
+  int32_t value;
+};
+
+/// "凸/凹模:" in the order of its sorted list, choosing punchDie; "是否一次切断:", choosing cutOffChoice.
+inline constexpr std::array<ComboChoice, 2> kPunchDieChoices = {{{"凹模", 2}, {"凸模", 1}}};
+inline constexpr std::array<ComboChoice, 2> kCutOffChoices = {{{"一次", 0}, {"多次", 1}}};
+
 /// "多遍切割": the texts of its edits and the choices of its two combo boxes.
 struct Cduobqgdlg : DialogRequest {
   std::string passCount;                            // "切割次数:"

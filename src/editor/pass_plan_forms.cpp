@@ -18,12 +18,12 @@ DialogField KeypadEdit(std::string label, Cduobqgdlg& d, KeypadField field) {
           }};
 }
 
-// A combo box: one of its items, the first item choosing `first`.
-DialogField Combo(std::string label, int32_t& choice, std::span<const char* const> items, int32_t first) {
-  return {std::move(label), [&choice, items, first](const std::string& value) {
-            for (size_t i = 0; i < items.size(); ++i) {
-              if (value != items[i]) continue;
-              choice = first + static_cast<int32_t>(i);
+// A combo box: one of its items by its text.
+DialogField Combo(std::string label, int32_t& choice, std::span<const ComboChoice> items) {
+  return {std::move(label), [&choice, items](const std::string& text) {
+            for (const ComboChoice& item : items) {
+              if (text != item.text) continue;
+              choice = item.value;
               return true;
             }
             return false;
@@ -36,8 +36,6 @@ void AddTicks(DialogForm& form, const std::string& group, std::array<bool, N>& t
     form.buttons.push_back({group + std::to_string(values[i]), [&ticks, i] { ticks[i] = !ticks[i]; }});
 }
 
-constexpr const char* kPunchDieItems[] = {"凸模", "凹模"};
-constexpr const char* kCutOffItems[] = {"一次", "多次"};
 constexpr int32_t kVisiblePassOffsets = kPassCount - 1;  // the tenth pass offset is hidden
 
 }  // namespace
@@ -55,8 +53,8 @@ DialogForm MultiPassForm(Cduobqgdlg& d) {
     form.fields.push_back(KeypadEdit(label, d, field));
     form.buttons.push_back({"修改" + label, [&d, target = field] { ChooseKeypadTarget(d, target); }});
   }
-  form.fields.push_back(Combo("凸/凹模", d.punchDie, kPunchDieItems, 1));
-  form.fields.push_back(Combo("是否一次切断", d.cutOffChoice, kCutOffItems, 0));
+  form.fields.push_back(Combo("凸/凹模", d.punchDie, kPunchDieChoices));
+  form.fields.push_back(Combo("是否一次切断", d.cutOffChoice, kCutOffChoices));
   for (char digit = '0'; digit <= '9'; ++digit)
     form.buttons.push_back({std::string(1, digit), [&d, digit] { PressKeypad(d, std::string(1, digit)); }});
   form.buttons.push_back({std::string(kKeypadBack), [&d] { PressKeypad(d, kKeypadBack); }});
