@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "files/undo_history.h"
 #include "geometry/analytic_curves.h"
 #include "geometry/curve_fitting.h"
 #include "model/entity_table.h"

@@ -11,8 +11,9 @@
 
 #include "files/drawing_file.h"
 #include "files/load_file.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 #include "platform/atomic_file.h"
 
 namespace zantor {

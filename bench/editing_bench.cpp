@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "files/undo_history.h"
 #include "geometry/merge_overlaps.h"
 #include "geometry/trim.h"
 #include "model/entity_table.h"

@@ -7,6 +7,7 @@
 #include "editor/scene_builder.h"
 #include "editor/snapping.h"
 #include "editor/view_commands.h"
+#include "files/undo_history.h"
 #include "geometry/trim.h"
 #include "model/entity_table.h"
 

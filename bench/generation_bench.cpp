@@ -11,7 +11,8 @@
 #include <numbers>
 #include <random>
 
-#include "cam/contour_tracing.h"
+#include "files/undo_history.h"
+#include "geometry/contour_tracing.h"
 #include "cam/generate_path.h"
 #include "cam/path_definition.h"
 #include "cam/work_table.h"

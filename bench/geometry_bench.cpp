@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "files/undo_history.h"
 #include "geometry/cross_points.h"
 #include "geometry/window_selection.h"
 #include "model/entity_table.h"

@@ -10,6 +10,7 @@
 #include "files/dxf_drawing.h"
 #include "files/dxf_file.h"
 #include "files/dxf_import.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 namespace {

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "files/undo_history.h"
 #include "geometry/primitives.h"
 #include "model/entity_table.h"
 #include "output/program_3b.h"

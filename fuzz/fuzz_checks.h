@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/drawing_file.h"
+#include "files/undo_history.h"
 #include "model/document.h"
 
 namespace zantor::fuzz {

@@ -12,6 +12,7 @@
 #include "editor/editor.h"
 #include "editor/script_runner.h"
 #include "editor/script_ui.h"
+#include "files/undo_history.h"
 #include "files/working_folders.h"
 #include "fuzz_checks.h"
 #include "fuzz_scratch.h"

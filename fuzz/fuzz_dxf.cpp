@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "files/dxf_import.h"
+#include "files/undo_history.h"
 #include "fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

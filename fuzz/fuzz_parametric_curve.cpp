@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "files/undo_history.h"
 #include "fuzz_checks.h"
 #include "fuzz_scratch.h"
 #include "geometry/curve_fitting.h"

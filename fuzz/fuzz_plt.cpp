@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "files/import_plt.h"
+#include "files/undo_history.h"
 #include "fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

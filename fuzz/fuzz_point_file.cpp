@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/undo_history.h"
 #include "fuzz_checks.h"
 #include "fuzz_scratch.h"
 #include "geometry/curve_fitting.h"

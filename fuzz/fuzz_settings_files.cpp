@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "files/settings_files.h"
+#include "files/undo_history.h"
 #include "fuzz_scratch.h"
 #include "platform/whole_file.h"
 

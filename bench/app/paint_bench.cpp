@@ -10,6 +10,7 @@
 #include "app/scene_painter.h"
 #include "editor/scene_builder.h"
 #include "editor/view_commands.h"
+#include "files/undo_history.h"
 #include "model/entity_table.h"
 
 namespace zantor {

@@ -19,6 +19,7 @@
 #include "editor/file_menu_commands.h"
 #include "editor/menu_commands.h"
 #include "editor/property_panel.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <optional>
 
-#include "cam/cam_tolerances.h"
+#include "geometry/cam_tolerances.h"
 #include "geometry/angles.h"
 #include "geometry/entity_measures.h"
 #include "geometry/entity_transforms.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "cam/contour_tracing.h"
-#include "cam/element_codes.h"
+#include "geometry/contour_tracing.h"
+#include "geometry/element_codes.h"
 #include "geometry/tolerances.h"
 
 namespace zantor {

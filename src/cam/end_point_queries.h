@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "cam/end_point_lookup.h"
+#include "geometry/end_point_lookup.h"
 
 namespace zantor {
 

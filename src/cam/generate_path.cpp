@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "cam/cam_tolerances.h"
+#include "geometry/cam_tolerances.h"
 #include "cam/compensation.h"
 #include "cam/contour_check.h"
-#include "cam/contour_tracing.h"
-#include "cam/element_codes.h"
+#include "geometry/contour_tracing.h"
+#include "geometry/element_codes.h"
 #include "cam/end_point_queries.h"
-#include "cam/entity_pieces.h"
+#include "geometry/entity_pieces.h"
 #include "cam/next_element.h"
 #include "cam/pass_generation.h"
 #include "cam/work_table.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cam/end_point_lookup.h"
+#include "geometry/end_point_lookup.h"
 
 namespace zantor {
 

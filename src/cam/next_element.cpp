@@ -1,6 +1,6 @@
 #include "cam/next_element.h"
 
-#include "cam/cam_tolerances.h"
+#include "geometry/cam_tolerances.h"
 #include "geometry/reversal.h"
 
 namespace zantor {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "cam/end_point_lookup.h"
+#include "geometry/end_point_lookup.h"
 
 namespace zantor {
 

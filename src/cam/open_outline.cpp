@@ -5,9 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "cam/cam_tolerances.h"
-#include "cam/contour_tracing.h"
-#include "cam/entity_pieces.h"
+#include "geometry/cam_tolerances.h"
+#include "geometry/contour_tracing.h"
+#include "geometry/entity_pieces.h"
 #include "geometry/tolerances.h"
 #include "model/entity_table.h"
 

@@ -1,7 +1,7 @@
 // Defining the cut-back position from a click.
 #include "cam/pass_cut_back.h"
 
-#include "cam/contour_tracing.h"
+#include "geometry/contour_tracing.h"
 
 namespace zantor {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "cam/pass_plan.h"
 #include "cam/path_dialogs.h"
-#include "model/undo_history.h"
+#include "model/edit_snapshot.h"
 
 namespace zantor {
 namespace {

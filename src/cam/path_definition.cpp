@@ -9,16 +9,16 @@
 #include <system_error>
 #include <vector>
 
-#include "cam/cam_tolerances.h"
-#include "cam/contour_tracing.h"
-#include "cam/element_codes.h"
+#include "geometry/cam_tolerances.h"
+#include "geometry/contour_tracing.h"
+#include "geometry/element_codes.h"
 #include "cam/end_point_queries.h"
 #include "geometry/angles.h"
 #include "geometry/reversal.h"
 #include "geometry/tolerances.h"
 #include "model/entity_table.h"
 #include "model/path_table.h"
-#include "model/undo_history.h"
+#include "model/edit_snapshot.h"
 #include "platform/atomic_file.h"
 #include "platform/whole_file.h"
 

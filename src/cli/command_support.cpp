@@ -9,6 +9,7 @@
 #include "files/load_file.h"
 #include "files/file_commands.h"
 #include "files/settings_files.h"
+#include "files/undo_history.h"
 #include "platform/program_dir.h"
 
 namespace zantor::cli {

@@ -10,8 +10,9 @@
 #include "cam/special_segments.h"
 #include "editor/command_state.h"
 #include "editor/typed_input.h"
+#include "model/edit_snapshot.h"
 #include "model/path_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 namespace {

@@ -9,7 +9,8 @@
 #include "editor/picking.h"
 #include "editor/property_panel.h"
 #include "editor/typed_input.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
+#include "model/edit_snapshot.h"
 
 namespace zantor {
 namespace {

@@ -20,7 +20,7 @@
 #include "geometry/chamfer.h"
 #include "geometry/corner.h"
 #include "geometry/fillet.h"
-#include "geometry/offset_commands.h"
+#include "cam/offset_commands.h"
 #include "geometry/trim.h"
 
 namespace zantor {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cam/machining_preview.h"
+#include "files/machining_preview.h"
 #include "editor/command_session.h"
 #include "editor/property_panel.h"
 #include "editor/view_state.h"

@@ -8,7 +8,8 @@
 #include "files/file_names.h"
 #include "files/import_commands.h"
 #include "files/initialise_document.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
+#include "model/edit_snapshot.h"
 #include "output/write_program_3b.h"
 
 namespace zantor {

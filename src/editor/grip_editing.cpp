@@ -10,7 +10,8 @@
 #include "geometry/angles.h"
 #include "geometry/cross_points.h"
 #include "geometry/entity_transforms.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
+#include "model/edit_snapshot.h"
 
 namespace zantor {
 namespace {

@@ -1,7 +1,7 @@
 #include "editor/history_commands.h"
 
 #include "editor/view_commands.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 namespace {

@@ -7,8 +7,9 @@
 
 #include "editor/command_state.h"
 #include "editor/typed_input.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 namespace {

@@ -10,8 +10,9 @@
 #include "editor/construction_inputs.h"
 #include "editor/typed_input.h"
 #include "geometry/construction_store.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 namespace {

@@ -1,6 +1,6 @@
 #include "editor/preview_command.h"
 
-#include "cam/machining_preview.h"
+#include "files/machining_preview.h"
 #include "editor/command_state.h"
 
 namespace zantor {

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <optional>
 
-#include "cam/contour_tracing.h"
+#include "geometry/contour_tracing.h"
 #include "editor/editor.h"
 #include "editor/view_commands.h"
 #include "geometry/angles.h"

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <utility>
 
-#include "cam/element_codes.h"
+#include "geometry/element_codes.h"
 #include "editor/command_state.h"
 #include "editor/entity_points.h"
 #include "editor/scene_builder.h"

@@ -12,8 +12,9 @@
 #include "geometry/cross_points.h"
 #include "geometry/delete_clear.h"
 #include "geometry/window_selection.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "files/drawing_file.h"
 #include "files/drawing_layout.h"
+#include "files/undo_history.h"
 #include "model/entity_table.h"
 #include "platform/text_codec.h"
 

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "files/import_store.h"
-#include "files/text_lines.h"
+#include "platform/text_lines.h"
 #include "geometry/decimal_text.h"
 #include "model/entity_table.h"
 #include "output/controller_count.h"

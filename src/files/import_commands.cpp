@@ -8,9 +8,10 @@
 #include "files/open_dialog.h"
 #include "geometry/cross_points.h"
 #include "geometry/merge_overlaps.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
 #include "model/path_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "files/import_store.h"
-#include "files/text_lines.h"
+#include "platform/text_lines.h"
 #include "model/entity_table.h"
 
 namespace zantor {

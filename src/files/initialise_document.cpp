@@ -6,7 +6,7 @@
 #include "files/settings_files.h"
 #include "files/working_folders.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 #include "platform/program_dir.h"
 
 namespace zantor {

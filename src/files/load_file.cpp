@@ -9,8 +9,9 @@
 #include "files/import_dat.h"
 #include "files/import_plt.h"
 #include "files/file_names.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 #include "platform/whole_file.h"
 
 namespace zantor {

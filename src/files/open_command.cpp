@@ -5,7 +5,8 @@
 
 #include "files/file_commands.h"
 #include "files/open_dialog.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
+#include "model/edit_snapshot.h"
 
 namespace zantor {
 

@@ -6,7 +6,7 @@
 #include "geometry/cross_points.h"
 #include "geometry/curve_fitting.h"
 #include "geometry/entity_transforms.h"
-#include "model/undo_history.h"
+#include "model/edit_snapshot.h"
 
 namespace zantor {
 namespace {

@@ -4,8 +4,8 @@
 #include <numbers>
 #include <optional>
 
-#include "cam/contour_tracing.h"
-#include "cam/element_codes.h"
+#include "geometry/contour_tracing.h"
+#include "geometry/element_codes.h"
 #include "geometry/angles.h"
 #include "geometry/corner.h"
 #include "geometry/edit_finish.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "cam/cam_tolerances.h"
-#include "cam/contour_tracing.h"
+#include "geometry/cam_tolerances.h"
+#include "geometry/contour_tracing.h"
 #include "geometry/angles.h"
 #include "geometry/element_store.h"
 #include "geometry/entity_transforms.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cam/element_codes.h"
+#include "geometry/element_codes.h"
 #include "geometry/edit_finish.h"
 #include "geometry/traced_contour.h"
 #include "model/entity_table.h"

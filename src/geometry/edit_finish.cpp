@@ -1,7 +1,7 @@
 #include "geometry/edit_finish.h"
 
 #include "geometry/cross_points.h"
-#include "model/undo_history.h"
+#include "model/edit_snapshot.h"
 
 namespace zantor {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "cam/contour_tracing.h"
+#include "geometry/contour_tracing.h"
 #include "geometry/corner.h"
 #include "geometry/edit_finish.h"
 #include "geometry/element_store.h"

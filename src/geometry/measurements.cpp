@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "cam/element_codes.h"
+#include "geometry/element_codes.h"
 #include "geometry/angles.h"
 #include "geometry/entity_measures.h"
 #include "geometry/intersections.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "files/text_lines.h"
+#include "platform/text_lines.h"
 #include "geometry/cross_points.h"
 #include "geometry/curve_fitting.h"
 #include "platform/whole_file.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "files/text_lines.h"
+#include "platform/text_lines.h"
 #include "geometry/cross_points.h"
 #include "geometry/curve_fitting.h"
 #include "geometry/decimal_text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cam/contour_tracing.h"
+#include "geometry/contour_tracing.h"
 #include "model/entity_table.h"
 
 namespace zantor {

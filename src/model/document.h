@@ -22,6 +22,12 @@ template <typename T>
 using PathColumn = std::array<T, kPathRows>;
 
 /// Snapshot ring position. A snapshot is a whole drawing file under temp/ named 1.dgr .. 49.dgr.
+struct Document;
+
+/// Writes the undo snapshot of an edit. The undo history installs it (NewDocument in files/); a document
+/// without one (a scratch copy) keeps no history.
+using SnapshotWriter = bool (*)(Document&);
+
 struct HistoryRing {
   int32_t historyCurrent = 0;  // snapshot shown now; 0 = no history
   int32_t historyNewest = 0;   // snapshot written last
@@ -148,12 +154,10 @@ struct Document {
   SystemSettings settings;
   std::filesystem::path programDir;  // working folders temp/, work/, user/, best/ live here
   HistoryRing history;
+  SnapshotWriter snapshotWriter = nullptr;
   Ui* ui = &silentUi;
 
   static inline SilentUi silentUi;
 };
-
-/// A fresh, cleared document on the heap.
-inline std::unique_ptr<Document> NewDocument() { return std::make_unique<Document>(); }
 
 }  // namespace zantor

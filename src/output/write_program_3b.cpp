@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "cam/end_point_lookup.h"
+#include "geometry/end_point_lookup.h"
 #include "cam/generate_path.h"
 #include "cam/pass_generation.h"
 #include "cam/pass_sequence.h"

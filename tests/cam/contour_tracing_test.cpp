@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cam/contour_check.h"
-#include "cam/contour_tracing.h"
-#include "cam/element_codes.h"
+#include "geometry/contour_tracing.h"
+#include "geometry/element_codes.h"
 #include "cam_test_support.h"
 #include "geometry/entity_measures.h"
 #include "support/test_support.h"

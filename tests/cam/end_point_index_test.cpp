@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <random>
 
-#include "cam/contour_tracing.h"
+#include "files/undo_history.h"
+#include "geometry/contour_tracing.h"
 #include "cam/end_point_queries.h"
 #include "cam/next_element.h"
 #include "geometry/reversal.h"

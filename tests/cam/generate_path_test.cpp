@@ -2,7 +2,7 @@
 // stored compensated cut-in point, cut-in points off the outline, special segments and every failure.
 #include <gtest/gtest.h>
 
-#include "cam/cam_tolerances.h"
+#include "geometry/cam_tolerances.h"
 #include "cam/generate_path.h"
 #include "cam/work_table.h"
 #include "geometry/primitives.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/drawing_file.h"
+#include "files/undo_history.h"
 #include "model/entity_table.h"
 #include "cli/cli_fixture.h"
 #include "support/test_support.h"

@@ -10,7 +10,7 @@
 #include "files/load_file.h"
 #include "model/entity_table.h"
 #include "model/path_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 #include "platform/text_codec.h"
 #include "support/test_support.h"
 

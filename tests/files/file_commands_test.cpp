@@ -5,8 +5,9 @@
 
 #include "files/drawing_file.h"
 #include "files/load_file.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 #include "support/test_support.h"
 
 namespace zantor {

@@ -6,8 +6,9 @@
 #include "files/drawing_file.h"
 #include "files/import_commands.h"
 #include "import_test_support.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 namespace zantor {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "edit_test_support.h"
 #include "geometry/measurements.h"
-#include "geometry/offset_commands.h"
+#include "cam/offset_commands.h"
 #include "support/test_support.h"
 
 namespace zantor {

@@ -1,7 +1,7 @@
 // The lock that keeps a second copy of the program off a program folder in use.
 #include <gtest/gtest.h>
 
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 #include "platform/instance_lock.h"
 #include "support/test_support.h"
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/undo_history.h"
 #include "platform/whole_file.h"
 
 namespace zantor::test {

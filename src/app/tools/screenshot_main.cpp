@@ -13,8 +13,9 @@
 #include "editor/preview_command.h"
 #include "editor/property_panel.h"
 #include "editor/view_commands.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 #include "platform/recording_ui.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // Tracing works on adjacency lists found through the end-point index, then grows each chain exactly as
 // the slot-by-slot scan does: from the current last element, the lowest touching slot after the scan
 // position, whole scans repeated until one appends nothing.
-#include "cam/contour_tracing.h"
+#include "geometry/contour_tracing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "cam/cam_tolerances.h"
-#include "cam/element_codes.h"
-#include "cam/entity_pieces.h"
+#include "geometry/cam_tolerances.h"
+#include "geometry/element_codes.h"
+#include "geometry/entity_pieces.h"
 #include "geometry/angles.h"
 #include "geometry/reversal.h"
 #include "geometry/tolerances.h"

@@ -1,4 +1,4 @@
-#include "geometry/offset_commands.h"
+#include "cam/offset_commands.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,5 +1,5 @@
 // Lines and numbers of plain-text imports.
-#include "files/text_lines.h"
+#include "platform/text_lines.h"
 
 #include <charconv>
 #include <cmath>

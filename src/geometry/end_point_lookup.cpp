@@ -1,4 +1,4 @@
-#include "cam/end_point_lookup.h"
+#include "geometry/end_point_lookup.h"
 
 namespace zantor {
 

@@ -1,4 +1,4 @@
-#include "cam/element_codes.h"
+#include "geometry/element_codes.h"
 
 namespace zantor {
 namespace {

@@ -1,9 +1,9 @@
 // The preview command, the generation of every path into elements to draw, and the repaint's cache.
-#include "cam/machining_preview.h"
+#include "files/machining_preview.h"
 
 #include <filesystem>
 
-#include "cam/end_point_lookup.h"
+#include "geometry/end_point_lookup.h"
 #include "cam/generate_path.h"
 #include "cam/pass_generation.h"
 #include "cam/work_table.h"

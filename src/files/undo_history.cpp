@@ -1,7 +1,7 @@
 // The snapshot ring. undoDepth and redoDepth count the snapshots of the history that leads to the state
 // shown now, behind and ahead of it, so undo and redo never step onto a snapshot of a discarded branch
 // or wrap onto the newest one.
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 #include <algorithm>
 #include <string>
@@ -62,7 +62,13 @@ fs::path SnapshotPath(const Document& doc, int32_t number) {
   return TempFolder(doc) / (std::to_string(number) + ".dgr");
 }
 
-bool WriteSnapshot(Document& doc) {
+std::unique_ptr<Document> NewDocument() {
+  auto doc = std::make_unique<Document>();
+  doc->snapshotWriter = WriteHistorySnapshot;
+  return doc;
+}
+
+bool WriteHistorySnapshot(Document& doc) {
   if (doc.generationInProgress) return true;
   HistoryRing& ring = doc.history;
   ring.undoDepth = ring.historyCurrent == 0 ? 0 : std::min(ring.undoDepth + 1, kSnapshotCount - 1);

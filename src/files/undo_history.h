@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "model/document.h"
 
@@ -14,9 +15,12 @@ constexpr int32_t kSnapshotCount = 49;
 /// programDir/temp/<number>.dgr
 std::filesystem::path SnapshotPath(const Document& doc, int32_t number);
 
+/// A fresh, cleared document on the heap whose edits write their snapshots into this history.
+std::unique_ptr<Document> NewDocument();
+
 /// Writes the document as the next snapshot and discards the redo chain. Nothing is written while a
 /// program is being generated. False (after the message "文件打开错误!") when the file cannot be written.
-bool WriteSnapshot(Document& doc);
+bool WriteHistorySnapshot(Document& doc);
 
 /// Steps back one snapshot (at the oldest one it stays) and loads it: 1, or -1 when nothing was loaded.
 int32_t UndoLoad(Document& doc);

@@ -1,4 +1,4 @@
-#include "cam/entity_pieces.h"
+#include "geometry/entity_pieces.h"
 
 #include "model/entity_table.h"
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-#include "cam/machining_preview.h"
-#include "cam_test_support.h"
+#include "files/machining_preview.h"
+#include "cam/cam_test_support.h"
 #include "files/drawing_file.h"
 #include "files/file_commands.h"
 #include "files/working_folders.h"

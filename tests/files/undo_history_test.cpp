@@ -1,6 +1,6 @@
 // The undo ring: walking back and forth, wrapping after 49 snapshots, discarded branches, and the
 // states in which nothing is written.
-#include "model/undo_history.h"
+#include "files/undo_history.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/drawing_file.h"
+#include "model/edit_snapshot.h"
 #include "model/entity_table.h"
 #include "support/test_support.h"
 
