@@ -18,6 +18,11 @@ class PortDriver {
   virtual void Shutdown() = 0;
   virtual bool WriteData(uint8_t value) = 0;
   virtual std::optional<uint8_t> ReadStatus() = 0;
+  /// What went wrong with the last operation that failed, as the operator reads it; empty when unknown.
+  virtual std::string ErrorText() const { return {}; }
+  /// True when the last Initialize failed because there is no such device at all (as on most computers,
+  /// which have no parallel port), rather than one that cannot be opened.
+  virtual bool DeviceMissing() const { return false; }
 };
 
 /// The Linux parallel port through ppdev: /dev/parport0 unless ZANTOR_PARPORT names another device.

@@ -1,4 +1,5 @@
-// The parallel port driver refuses devices it cannot claim and touches no port before it is loaded.
+// The parallel port driver refuses devices it cannot claim, says why, and touches no port before it is
+// loaded.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,9 @@ TEST_F(ParallelPortDriverTest, DeviceThatIsMissingOrNoPortIsNotLoaded) {
     EXPECT_EQ(ParallelPortDevice(), device.string());
     const std::unique_ptr<PortDriver> port = MakeParallelPortDriver();
     EXPECT_FALSE(port->Initialize()) << device;
+    // No device at all is told apart from one that cannot be claimed; both are named.
+    EXPECT_EQ(port->DeviceMissing(), device.filename() == "missing") << device;
+    EXPECT_NE(port->ErrorText().find(device.string()), std::string::npos) << port->ErrorText();
     EXPECT_FALSE(port->WriteData(0x55));
     EXPECT_FALSE(port->ReadStatus().has_value());
     port->Shutdown();  // harmless when nothing was claimed
