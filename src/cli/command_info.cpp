@@ -1,12 +1,17 @@
 // zantor-cli info [--json] [--units auto|mm|inch] FILE: loads FILE as the program would and prints its tables: entity counts,
 // total length and bounding box, paths, contours, points, dimensions, pause points, pass header and
 // view window.
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "cli/command_support.h"
+#include "cli/commands.h"
 #include "cli/report.h"
 #include "geometry/angles.h"
 #include "geometry/entity_measures.h"
@@ -36,7 +41,7 @@ Box ExactBox(const EntityRecord& e) {
   return box;
 }
 
-ReportNode Pair(double x, double y) { return ReportItems{x, y}; }
+Report Pair(double x, double y) { return Report::array({x, y}); }
 
 /// A single-precision value as the shortest decimal that names it, not its double expansion.
 double Shortest(float value) {
@@ -47,7 +52,7 @@ double Shortest(float value) {
   return result;
 }
 
-ReportNode Entities(const Document& doc) {
+Report Entities(const Document& doc) {
   int32_t lines = 0, ccwArcs = 0, cwArcs = 0, circles = 0;
   double length = 0.0;
   std::optional<Box> box;
@@ -64,50 +69,50 @@ ReportNode Entities(const Document& doc) {
     box->Add({b.xmin, b.ymin});
     box->Add({b.xmax, b.ymax});
   }
-  const ReportNode boxNode = box ? ReportNode(ReportItems{box->xmin, box->ymin, box->xmax, box->ymax}) : ReportNode();
-  return ReportMembers{{"lines", lines},          {"ccwArcs", ccwArcs},   {"cwArcs", cwArcs},
-                       {"fullCircles", circles},  {"totalLength", length}, {"boundingBox", boxNode}};
+  const Report boxNode = box ? Report::array({box->xmin, box->ymin, box->xmax, box->ymax}) : Report();
+  return Report{{"lines", lines},         {"ccwArcs", ccwArcs},   {"cwArcs", cwArcs},
+                {"fullCircles", circles}, {"totalLength", length}, {"boundingBox", boxNode}};
 }
 
-ReportNode Paths(const Document& doc) {
-  ReportItems paths;
+Report Paths(const Document& doc) {
+  Report paths = Report::array();
   for (int32_t p = 0; p < doc.pathCount; ++p) {
     const int32_t side = doc.pathOffsetSide[p];
-    paths.push_back(ReportMembers{
+    paths.push_back(Report{
         {"threading", Pair(doc.pathThreadX[p], doc.pathThreadY[p])},
         {"cutIn", Pair(doc.pathCutInX[p], doc.pathCutInY[p])},
         {"direction", Pair(doc.pathDirX[p], doc.pathDirY[p])},
         {"direction2", Pair(doc.pathDirX2[p], doc.pathDirY2[p])},
         {"offsetUm", doc.pathOffsetUm[p]},
-        {"side", side == 0 ? ReportNode("left") : side == 1 ? ReportNode("right") : ReportNode(side)},
+        {"side", side == 0 ? Report("left") : side == 1 ? Report("right") : Report(side)},
         {"open", doc.pathOpen[p] != 0},
     });
   }
   return paths;
 }
 
-ReportNode Contours(const Document& doc) {
-  ReportItems contours;
-  for (const auto& codes : doc.contours) contours.push_back(ReportItems(codes.begin(), codes.end()));
+Report Contours(const Document& doc) {
+  Report contours = Report::array();
+  for (const auto& codes : doc.contours) contours.push_back(codes);
   return contours;
 }
 
-ReportNode Points(const Document& doc) {
-  ReportItems points;
+Report Points(const Document& doc) {
+  Report points = Report::array();
   for (int32_t row = 0; row < doc.pointCount; ++row) {
     if (doc.pointLabel[row] == 0) continue;
-    points.push_back(ReportMembers{{"label", doc.pointLabel[row]}, {"x", doc.pointXY[row].x}, {"y", doc.pointXY[row].y}});
+    points.push_back(Report{{"label", doc.pointLabel[row]}, {"x", doc.pointXY[row].x}, {"y", doc.pointXY[row].y}});
   }
   return points;
 }
 
-ReportNode Dimensions(const Document& doc) {
-  ReportItems dimensions;
+Report Dimensions(const Document& doc) {
+  Report dimensions = Report::array();
   for (int32_t row = 0; row < doc.dimCount; ++row) {
-    dimensions.push_back(ReportMembers{
+    dimensions.push_back(Report{
         {"kind", doc.dimKind[row]},
-        {"x", ReportItems(doc.dimX[row].begin(), doc.dimX[row].end())},
-        {"y", ReportItems(doc.dimY[row].begin(), doc.dimY[row].end())},
+        {"x", doc.dimX[row]},
+        {"y", doc.dimY[row]},
         {"text", doc.dimText[row]},
         {"entity", doc.dimEntity[row]},
     });
@@ -115,36 +120,36 @@ ReportNode Dimensions(const Document& doc) {
   return dimensions;
 }
 
-ReportNode PausePoints(const Document& doc) {
-  ReportItems pauses;
+Report PausePoints(const Document& doc) {
+  Report pauses = Report::array();
   for (int32_t row = 0; row < doc.pausePointCount; ++row) {
-    pauses.push_back(ReportMembers{{"x", Shortest(doc.pausePointX[row])},
+    pauses.push_back(Report{{"x", Shortest(doc.pausePointX[row])},
                                    {"y", Shortest(doc.pausePointY[row])},
                                    {"type", doc.pausePointType[row]}});
   }
   return pauses;
 }
 
-ReportNode PassHeader(const Document& doc) {
-  return ReportMembers{
+Report PassHeader(const Document& doc) {
+  return Report{
       {"passCount", doc.passCount},
-      {"passOffsetsUm", ReportItems(doc.passOffsetUm.begin(), doc.passOffsetUm.begin() + kPassCount)},
+      {"passOffsetsUm", std::vector<int32_t>(doc.passOffsetUm.begin(), doc.passOffsetUm.begin() + kPassCount)},
       {"cutOffOffsetUm", doc.passOffsetUm[kCutOffOffsetIndex]},
       {"cutOffMode", doc.cutOffMode},
       {"punchDieMode", doc.punchDieMode},
   };
 }
 
-}  // namespace
+struct InfoOptions {
+  DrawingInput input;
+  bool json = false;
+};
 
-int RunInfo(const Args& args) {
-  const auto parsed = ParseArgs("info", args, {"--json", "--units"}, 1);
-  if (!parsed) return kExitUsage;
+int RunInfo(const InfoOptions& options) {
   CliSession session;
-  session.doc().settings.dxfUnits = parsed->dxfUnits;
-  if (!session.Load(parsed->positional[0])) return kExitFailure;
+  if (!session.Load(options.input)) return kExitFailure;
   const Document& doc = session.doc();
-  const ReportNode report = ReportMembers{
+  const Report report = {
       {"entities", Entities(doc)},
       {"paths", Paths(doc)},
       {"contours", Contours(doc)},
@@ -152,11 +157,21 @@ int RunInfo(const Args& args) {
       {"dimensions", Dimensions(doc)},
       {"pausePoints", PausePoints(doc)},
       {"passHeader", PassHeader(doc)},
-      {"viewWindow", ReportItems(doc.viewWindow.begin(), doc.viewWindow.end())},
+      {"viewWindow", doc.viewWindow},
   };
-  const std::string text = parsed->Has("--json") ? RenderJson(report) : RenderText(report);
+  const std::string text = options.json ? RenderJson(report) : RenderText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitSuccess;
+}
+
+}  // namespace
+
+Command AddInfoCommand(CLI::App& app) {
+  auto options = std::make_shared<InfoOptions>();
+  CLI::App* command = app.add_subcommand("info", "loads FILE and prints its tables, as text or as JSON");
+  AddDrawingInput(*command, options->input, "FILE");
+  command->add_flag("--json", options->json, "prints JSON for programs");
+  return {command, [options] { return RunInfo(*options); }};
 }
 
 }  // namespace zantor::cli

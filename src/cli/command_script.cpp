@@ -1,25 +1,27 @@
 // zantor-cli script [FILE]: drives the editor headlessly from a script (stdin without FILE), printing
 // every prompt, output line, message box and dialog on stdout as it happens. Exit 0, 1 when a message
 // box or dialog came that the script did not answer, 2 for bad usage or a line that is not an action.
+#include <CLI/CLI.hpp>
+
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "cli/command_support.h"
+#include "cli/commands.h"
 #include "editor/editor.h"
 #include "editor/script_runner.h"
 
 namespace zantor::cli {
+namespace {
 
-int RunScriptCommand(const Args& args) {
-  if (args.size() > 1 || (args.size() == 1 && args[0].size() > 1 && args[0][0] == '-')) {
-    std::cerr << "usage: zantor-cli script [FILE]\n";
-    return kExitUsage;
-  }
+int RunScriptFile(const std::string& path) {
   std::ifstream file;
-  if (!args.empty()) {
-    file.open(args[0], std::ios::binary);
+  if (!path.empty()) {
+    file.open(path, std::ios::binary);
     if (!file) {
-      std::cerr << "zantor-cli script: cannot read '" << args[0] << "'\n";
+      std::cerr << "zantor-cli script: cannot read '" << path << "'\n";
       return kExitFailure;
     }
   }
@@ -27,9 +29,20 @@ int RunScriptCommand(const Args& args) {
   ScriptUi ui(std::cout);
   session.doc().ui = &ui;
   Editor editor(session.doc());
-  const int status = RunScript(editor, ui, args.empty() ? std::cin : file, std::cerr);
+  const int status = RunScript(editor, ui, path.empty() ? std::cin : file, std::cerr);
   std::cout.flush();
   return status;
+}
+
+}  // namespace
+
+Command AddScriptCommand(CLI::App& app) {
+  auto path = std::make_shared<std::string>();
+  CLI::App* command = app.add_subcommand(
+      "script", "drives the editor from a script (stdin without FILE): menu, click, move, press, release, "
+                "rclick, key, type, answer, dialog, file, view, open, save; prints every prompt, echo and message");
+  command->add_option("FILE", *path, "the script to run");
+  return {command, [path] { return RunScriptFile(*path); }};
 }
 
 }  // namespace zantor::cli

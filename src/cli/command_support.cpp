@@ -2,10 +2,11 @@
 
 #include <stdlib.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
+#include "cli/read_option.h"
 #include "files/load_file.h"
 #include "files/file_commands.h"
 #include "files/settings_files.h"
@@ -16,12 +17,6 @@ namespace zantor::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-void PrintUsage(std::string_view command) {
-  for (const Command& c : AllCommands()) {
-    if (command == c.name) std::fprintf(stderr, "usage: zantor-cli %s %s\n", c.name, c.usage);
-  }
-}
 
 /// A new folder with an empty temp/ inside; empty when it cannot be made.
 fs::path MakeScratchDir() {
@@ -38,44 +33,17 @@ fs::path MakeScratchDir() {
 
 }  // namespace
 
-bool ParsedArgs::Has(std::string_view flag) const {
-  return std::find(flags.begin(), flags.end(), flag) != flags.end();
-}
-
-std::optional<ParsedArgs> ParseArgs(std::string_view command, const Args& args,
-                                    std::initializer_list<std::string_view> allowedFlags, size_t positionalCount) {
-  ParsedArgs parsed;
-  bool optionsEnded = false;
-  for (auto it = args.begin(); it != args.end(); ++it) {
-    const std::string& arg = *it;
-    if (!optionsEnded && arg == "--units" &&
-        std::find(allowedFlags.begin(), allowedFlags.end(), arg) != allowedFlags.end()) {
-      const std::string value = ++it == args.end() ? std::string() : *it;
-      if (value != "auto" && value != "mm" && value != "inch") {
-        std::fprintf(stderr, "zantor-cli %.*s: --units takes auto, mm or inch\n", int(command.size()), command.data());
-        PrintUsage(command);
+void AddDrawingInput(CLI::App& command, DrawingInput& input, const std::string& name) {
+  command.add_option(name, input.path, "the drawing to read (.dgr, .dxf, .dat, .3b)")->required();
+  AddReadOption<DxfUnits>(
+      command, "--units", "auto|mm|inch", "how a DXF file is scaled: auto (by its header), mm or inch",
+      [](const std::string& text) -> std::optional<DxfUnits> {
+        if (text == "auto") return DxfUnits::Auto;
+        if (text == "mm") return DxfUnits::Millimetres;
+        if (text == "inch") return DxfUnits::Inches;
         return std::nullopt;
-      }
-      parsed.dxfUnits = value == "mm" ? DxfUnits::Millimetres : value == "inch" ? DxfUnits::Inches : DxfUnits::Auto;
-    } else if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      if (std::find(allowedFlags.begin(), allowedFlags.end(), arg) == allowedFlags.end()) {
-        std::fprintf(stderr, "zantor-cli %.*s: unknown option '%s'\n", int(command.size()), command.data(),
-                     arg.c_str());
-        PrintUsage(command);
-        return std::nullopt;
-      }
-      parsed.flags.push_back(arg);
-    } else {
-      parsed.positional.push_back(arg);
-    }
-  }
-  if (parsed.positional.size() != positionalCount) {
-    PrintUsage(command);
-    return std::nullopt;
-  }
-  return parsed;
+      },
+      [&input](DxfUnits units) { input.units = units; });
 }
 
 CliSession::CliSession() : document(NewDocument()) {
@@ -91,13 +59,14 @@ CliSession::~CliSession() {
   if (!scratchDir.empty()) fs::remove_all(scratchDir, ignored);
 }
 
-bool CliSession::Load(const std::string& path) {
+bool CliSession::Load(const DrawingInput& input) {
   if (scratchDir.empty()) {
     std::fprintf(stderr, "zantor-cli: cannot create a scratch folder for the undo history\n");
     return false;
   }
-  if (LoadFile(*document, path) == LoadStatus::Loaded) return true;
-  std::fprintf(stderr, "zantor-cli: '%s' was not read\n", path.c_str());
+  document->settings.dxfUnits = input.units;
+  if (LoadFile(*document, input.path) == LoadStatus::Loaded) return true;
+  std::fprintf(stderr, "zantor-cli: '%s' was not read\n", input.path.c_str());
   return false;
 }
 

@@ -1,28 +1,30 @@
-// The sub-commands of zantor-cli. Each returns the exit status: 0 success, 1 failure, 2 bad usage.
+// The sub-commands of zantor-cli. Each lives in a command_<name>.cpp of its own that adds its parser
+// (name, options, help) to the program's and says how to run once the command line is parsed. The run
+// returns the exit status: 0 success, 1 failure, 2 bad usage.
 #pragma once
 
-#include <string>
+#include <functional>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace zantor::cli {
 
-using Args = std::vector<std::string>;
-
 struct Command {
-  const char* name;
-  const char* usage;    // arguments, shown by --help
-  const char* summary;  // one line, shown by --help
-  int (*run)(const Args& args);
+  CLI::App* parser;          // the sub-command's parser, owned by the program's
+  std::function<int()> run;  // runs it with the options the parser filled
 };
 
-/// Every sub-command, in the order --help lists them.
-const std::vector<Command>& AllCommands();
+/// Adds every sub-command to the program's parser, in the order --help lists them.
+std::vector<Command> AddAllCommands(CLI::App& app);
 
-int RunEval(const Args& args);     // command_eval.cpp
-int RunNew(const Args& args);      // command_new.cpp
-int RunInfo(const Args& args);     // command_info.cpp
-int RunConvert(const Args& args);  // command_convert.cpp
-int Run3B(const Args& args);       // command_3b.cpp
-int RunScriptCommand(const Args& args);  // command_script.cpp
+Command AddNewCommand(CLI::App& app);      // command_new.cpp
+Command AddInfoCommand(CLI::App& app);     // command_info.cpp
+Command AddConvertCommand(CLI::App& app);  // command_convert.cpp
+Command AddEvalCommand(CLI::App& app);     // command_eval.cpp
+Command Add3BCommand(CLI::App& app);       // command_3b.cpp
+Command AddScriptCommand(CLI::App& app);   // command_script.cpp
 
 }  // namespace zantor::cli

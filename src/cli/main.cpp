@@ -1,28 +1,38 @@
 // zantor-cli: the drawing, machining and output functions of ZANTOR without a window.
-#include <cstdio>
-#include <cstring>
+#include <CLI/CLI.hpp>
 
+#include <iostream>
+
+#include "cli/command_support.h"
 #include "cli/commands.h"
 
-namespace {
-
-void PrintHelp() {
-  std::printf("usage: zantor-cli COMMAND [ARGS]\n\ncommands:\n");
-  for (const auto& command : zantor::cli::AllCommands())
-    std::printf("  %-8s %s\n           %s\n", command.name, command.usage, command.summary);
-  std::printf("\nWorking folders and settings are read from ZANTOR_HOME when set.\n");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-    PrintHelp();
-    return argc < 2 ? 2 : 0;
+  using namespace zantor::cli;
+  CLI::App app("The drawing, machining and output functions of ZANTOR without a window.", "zantor-cli");
+  app.footer("Working folders and settings are read from ZANTOR_HOME when set.");
+  app.require_subcommand(1);
+  const std::vector<Command> commands = AddAllCommands(app);
+  if (argc < 2) {
+    std::cout << app.help();
+    return kExitUsage;
   }
-  for (const auto& command : zantor::cli::AllCommands()) {
-    if (std::strcmp(argv[1], command.name) == 0) return command.run({argv + 2, argv + argc});
+  const std::string first = argv[1];
+  const auto named = [&first](const CLI::App* command) { return command->check_name(first); };
+  if (first[0] != '-' && app.get_subcommands(named).empty()) {
+    std::cerr << "zantor-cli: unknown command '" << first << "'\nsee zantor-cli --help\n";
+    return kExitUsage;
   }
-  std::fprintf(stderr, "zantor-cli: unknown command '%s' (see --help)\n", argv[1]);
-  return 2;
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);  // the help of the command named before --help
+  } catch (const CLI::ParseError& error) {
+    std::string name = "zantor-cli";
+    for (const CLI::App* command : app.get_subcommands()) name += " " + command->get_name();
+    std::cerr << name << ": " << error.what() << "\nsee " << name << " --help\n";
+    return kExitUsage;
+  }
+  for (const Command& command : commands)
+    if (command.parser->parsed()) return command.run();
+  return kExitUsage;
 }
