@@ -22,6 +22,7 @@ void InitialiseDocument(Document& doc) {
   std::fill_n(doc.pathOpenPickY.begin(), kOpenPathRowsReset, 0.0);
   ClearHistory(doc);
   PrepareWorkingFolders(doc.programDir);
+  InstallExampleLibrary(doc.programDir, ShippedLibraryDir());
   std::error_code ignored;
   std::filesystem::remove(doc.programDir / "work" / "his.txt", ignored);
 }

@@ -7,7 +7,8 @@
 namespace zantor {
 
 /// Resets the document to an untitled empty drawing, reads the settings, empties the undo history,
-/// prepares the working folders and deletes work/his.txt. An empty doc.programDir is resolved first.
+/// prepares the working folders (gongyi/ takes the shipped example library when it holds no library)
+/// and deletes work/his.txt. An empty doc.programDir is resolved first.
 void InitialiseDocument(Document& doc);
 
 }  // namespace zantor

@@ -10,12 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ExecutableDir() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : exe.parent_path();
-}
-
 fs::path DataHome() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "zantor";
   if (const char* home = std::getenv("HOME"); home && *home)
@@ -24,6 +18,12 @@ fs::path DataHome() {
 }
 
 }  // namespace
+
+fs::path ExecutableDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
 
 fs::path ResolveProgramDir() {
   if (const char* home = std::getenv("ZANTOR_HOME"); home && *home) return fs::path(home);

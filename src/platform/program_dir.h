@@ -8,4 +8,7 @@ namespace zantor {
 
 std::filesystem::path ResolveProgramDir();
 
+/// The folder of the running program file; empty when it cannot be found.
+std::filesystem::path ExecutableDir();
+
 }  // namespace zantor
