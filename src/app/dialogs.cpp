@@ -24,6 +24,7 @@
 #include "files/import_commands.h"
 #include "files/system_parameters.h"
 #include "geometry/gear_dialog.h"
+#include "technology/process_dialog.h"
 
 namespace zantor {
 namespace {
@@ -143,6 +144,9 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* plan = dynamic_cast<Cduobqgdlg*>(&request)) return RunMultiPassDialog(parent, *plan);
   if (auto* pass = dynamic_cast<Cjiagcsdlg*>(&request)) return RunPassParametersDialog(parent, *pass);
   if (auto* offset = dynamic_cast<OffsetModeRequest*>(&request)) return RunOffsetModeDialog(parent, *offset);
+  if (auto* process = dynamic_cast<Cjiaggy*>(&request)) return RunProcessDialog(parent, *process);
+  if (auto* row = dynamic_cast<RowNumberRequest*>(&request)) return RunRowNumberDialog(parent, *row);
+  if (auto* store = dynamic_cast<StoreProcessRequest*>(&request)) return RunStoreProcessDialog(parent, *store);
   if (dynamic_cast<PrintRequest*>(&request)) return RunPrintDialog(parent, editor);
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));

@@ -20,6 +20,9 @@ struct WorkpieceHeightRequest;
 struct Cduobqgdlg;
 struct Cjiagcsdlg;
 struct OffsetModeRequest;
+struct Cjiaggy;
+struct RowNumberRequest;
+struct StoreProcessRequest;
 
 /// Shows the dialog of the request and edits it in place; true when accepted. A request of a kind
 /// without a dialog is refused.
@@ -39,6 +42,12 @@ bool RunWorkpieceHeightDialog(QWidget* parent, WorkpieceHeightRequest& request);
 bool RunMultiPassDialog(QWidget* parent, Cduobqgdlg& request);
 /// "修改加工参数": true when "确认" stored the values.
 bool RunPassParametersDialog(QWidget* parent, Cjiagcsdlg& request);
+/// "加工工艺设定": true when "确认" stored the plan.
+bool RunProcessDialog(QWidget* parent, Cjiaggy& request);
+/// "输入遍数": the row number typed; true when closed with "确定".
+bool RunRowNumberDialog(QWidget* parent, RowNumberRequest& request);
+/// The question before a table is stored in a library; true when answered "确认".
+bool RunStoreProcessDialog(QWidget* parent, StoreProcessRequest& request);
 /// "偏移操作模式": true when closed with "确定" (or by the keys D and K).
 bool RunOffsetModeDialog(QWidget* parent, OffsetModeRequest& request);
 /// The print dialog; on OK the picture the view paints is printed. True when printed.

@@ -1,4 +1,5 @@
-// The forms of the path, offset-mode, system-parameter and gear dialogs, and the choice of a file.
+// The forms of the path, offset-mode, system-parameter and gear dialogs, the dispatch to the forms of
+// the multi-pass and process dialogs, and the choice of a file.
 #include "editor/dialog_forms.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "editor/editing_commands.h"
 #include "editor/measure_commands.h"
 #include "editor/pass_plan_forms.h"
+#include "editor/process_forms.h"
 #include "files/file_commands.h"
 #include "files/file_names.h"
 #include "files/system_parameters.h"
@@ -136,6 +138,9 @@ std::optional<DialogForm> FormOf(DialogRequest& request) {
   if (auto* r = dynamic_cast<Cgeerdlg*>(&request)) return GearForm(*r);
   if (auto* r = dynamic_cast<Cduobqgdlg*>(&request)) return MultiPassForm(*r);
   if (auto* r = dynamic_cast<Cjiagcsdlg*>(&request)) return PassParametersForm(*r);
+  if (auto* r = dynamic_cast<Cjiaggy*>(&request)) return ProcessForm(*r);
+  if (auto* r = dynamic_cast<RowNumberRequest*>(&request)) return RowNumberForm(*r);
+  if (auto* r = dynamic_cast<StoreProcessRequest*>(&request)) return StoreProcessForm(*r);
   return std::nullopt;
 }
 

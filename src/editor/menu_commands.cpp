@@ -18,6 +18,7 @@
 #include "files/import_commands.h"
 #include "files/system_parameters.h"
 #include "geometry/unit_conversion.h"
+#include "technology/process_dialog.h"
 
 namespace zantor {
 namespace {
@@ -73,6 +74,7 @@ const MenuAction kActions[] = {
     {"查看上轮廓", nullptr},
     {"打印", [](Editor& e) { PrintCommand(e); return Done(); }},
     {"生成3B文件", [](Editor& e) { GenerateProgramCommand(e); return Done(); }},
+    {"加工工艺", [](Editor& e) { ResetCommand(e); DefineProcess(e.doc); return Done(); }},
     {"多次切割参数", [](Editor& e) { MultiPassParametersCommand(e); return Done(); }},
     {"反切位置", [](Editor& e) { DefineCutBack(e); return Done(); }},
     {"清除反切位置", [](Editor& e) { ClearCutBackCommand(e); return Done(); }},
