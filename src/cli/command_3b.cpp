@@ -4,14 +4,12 @@
 // generation fails, OUT is not written.
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/path_plan_options.h"
-#include "output/write_program_3b.h"
 
 namespace zantor::cli {
 namespace {
@@ -25,15 +23,8 @@ struct Options3B {
 int Run3B(const Options3B& options) {
   CliSession session;
   if (!session.Load(options.input)) return kExitFailure;
-  Document& doc = session.doc();
-  if (!ApplyPathPlanOptions(doc, options.plan)) return kExitFailure;
-  if (doc.pathCount == 0) {
-    doc.ui->MessageBox("警告", "没有定义加工路径,不能保存3B文件", MessageButtons::Ok, MessageIcon::Warning);
-    return kExitFailure;
-  }
-  if (WriteProgram3B(doc, options.output) == kProgramWritten) return kExitSuccess;
-  std::fprintf(stderr, "zantor-cli: '%s' was not written\n", options.output.c_str());
-  return kExitFailure;
+  if (!ApplyPathPlanOptions(session.doc(), options.plan)) return kExitFailure;
+  return session.Write3B(options.output) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

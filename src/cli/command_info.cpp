@@ -1,6 +1,6 @@
-// zantor-cli info [--json] [--units auto|mm|inch] FILE: loads FILE as the program would and prints its tables: entity counts,
-// total length and bounding box, paths, contours, points, dimensions, pause points, pass header and
-// view window.
+// zantor-cli info [--json] [--entities] [--units auto|mm|inch] FILE: loads FILE as the program would and
+// prints its tables: entity counts, total length and bounding box (with --entities every entity), paths,
+// contours, points, dimensions, pause points, pass header and view window.
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -52,26 +52,53 @@ double Shortest(float value) {
   return result;
 }
 
-Report Entities(const Document& doc) {
-  int32_t lines = 0, ccwArcs = 0, cwArcs = 0, circles = 0;
+/// The kinds the report tells apart: a full circle is counted and named apart from the arcs.
+enum class ReportKind { Line, CcwArc, CwArc, FullCircle };
+constexpr const char* kKindNames[] = {"line", "ccwArc", "cwArc", "fullCircle"};
+constexpr const char* kKindCounts[] = {"lines", "ccwArcs", "cwArcs", "fullCircles"};
+
+ReportKind KindOf(const EntityRecord& e) {
+  if (e.kind == EntityKind::Line) return ReportKind::Line;
+  if (IsFullCircle(e)) return ReportKind::FullCircle;
+  return e.kind == EntityKind::ArcCcw ? ReportKind::CcwArc : ReportKind::CwArc;
+}
+
+/// One entity: kind, label, ends, and the centre and radius of an arc.
+Report EntityEntry(const EntityRecord& e) {
+  Report entry = {{"kind", kKindNames[int(KindOf(e))]},
+                  {"label", e.label},
+                  {"start", Pair(e.Start().x, e.Start().y)},
+                  {"end", Pair(e.End().x, e.End().y)}};
+  if (IsArc(e.kind)) {
+    entry["centre"] = Pair(e.Centre().x, e.Centre().y);
+    entry["radius"] = e.Radius();
+  }
+  return entry;
+}
+
+/// Counts by kind, total length and bounding box; with `list`, every entity in slot order as well.
+Report Entities(const Document& doc, bool list) {
+  int32_t counts[4] = {};
   double length = 0.0;
   std::optional<Box> box;
+  Report entries = Report::array();
   for (int32_t slot = 1; slot <= kMaxEntitySlot; ++slot) {
     const EntityRecord& e = doc.entities[slot];
     if (!e.Occupied()) continue;
-    if (e.kind == EntityKind::Line) ++lines;
-    else if (IsFullCircle(e)) ++circles;
-    else if (e.kind == EntityKind::ArcCcw) ++ccwArcs;
-    else ++cwArcs;
+    ++counts[int(KindOf(e))];
     length += EntityLength(e.Element());
     const Box b = ExactBox(e);
     if (!box) box = b;
     box->Add({b.xmin, b.ymin});
     box->Add({b.xmax, b.ymax});
+    if (list) entries.push_back(EntityEntry(e));
   }
-  const Report boxNode = box ? Report::array({box->xmin, box->ymin, box->xmax, box->ymax}) : Report();
-  return Report{{"lines", lines},         {"ccwArcs", ccwArcs},   {"cwArcs", cwArcs},
-                {"fullCircles", circles}, {"totalLength", length}, {"boundingBox", boxNode}};
+  Report report = Report::object();
+  for (int kind = 0; kind < 4; ++kind) report[kKindCounts[kind]] = counts[kind];
+  report["totalLength"] = length;
+  report["boundingBox"] = box ? Report::array({box->xmin, box->ymin, box->xmax, box->ymax}) : Report();
+  if (list) report["list"] = entries;
+  return report;
 }
 
 Report Paths(const Document& doc) {
@@ -143,6 +170,7 @@ Report PassHeader(const Document& doc) {
 struct InfoOptions {
   DrawingInput input;
   bool json = false;
+  bool entities = false;
 };
 
 int RunInfo(const InfoOptions& options) {
@@ -150,7 +178,7 @@ int RunInfo(const InfoOptions& options) {
   if (!session.Load(options.input)) return kExitFailure;
   const Document& doc = session.doc();
   const Report report = {
-      {"entities", Entities(doc)},
+      {"entities", Entities(doc, options.entities)},
       {"paths", Paths(doc)},
       {"contours", Contours(doc)},
       {"points", Points(doc)},
@@ -171,6 +199,8 @@ Command AddInfoCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand("info", "loads FILE and prints its tables, as text or as JSON");
   AddDrawingInput(*command, options->input, "FILE");
   command->add_flag("--json", options->json, "prints JSON for programs");
+  command->add_flag("--entities", options->entities,
+                    "lists every entity under entities: kind, label, start, end (arcs: centre, radius)");
   return {command, [options] { return RunInfo(*options); }};
 }
 

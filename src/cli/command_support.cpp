@@ -2,15 +2,20 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "cli/read_option.h"
 #include "files/load_file.h"
 #include "files/file_commands.h"
+#include "files/file_names.h"
 #include "files/settings_files.h"
 #include "files/undo_history.h"
+#include "output/write_program_3b.h"
 #include "platform/program_dir.h"
 
 namespace zantor::cli {
@@ -71,7 +76,26 @@ bool CliSession::Load(const DrawingInput& input) {
 }
 
 bool CliSession::Save(const std::string& path) {
+  if (NameEndsWith(path, ".3b")) return Write3B(path);
+  const std::vector<std::string_view> endings = SavedEndings();
+  if (std::none_of(endings.begin(), endings.end(), [&path](std::string_view e) { return NameEndsWith(path, e); })) {
+    std::string names;
+    for (const std::string_view ending : endings) names += (names.empty() ? "" : ", ") + std::string(ending);
+    std::fprintf(stderr, "zantor-cli: '%s' was not written: its ending names none of the formats written (%s)\n",
+                 path.c_str(), names.c_str());
+    return false;
+  }
   if (SaveToPath(*document, path)) return true;
+  std::fprintf(stderr, "zantor-cli: '%s' was not written\n", path.c_str());
+  return false;
+}
+
+bool CliSession::Write3B(const std::string& path) {
+  if (document->pathCount == 0) {
+    document->ui->MessageBox("警告", "没有定义加工路径,不能保存3B文件", MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+  }
+  if (WriteProgram3B(*document, path) == kProgramWritten) return true;
   std::fprintf(stderr, "zantor-cli: '%s' was not written\n", path.c_str());
   return false;
 }

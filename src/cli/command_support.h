@@ -41,8 +41,13 @@ class CliSession {
   Document& doc() { return *document; }
   /// Loads a file as the open command does; false, with the reason on stderr, unless it was loaded.
   bool Load(const DrawingInput& input);
-  /// Saves by the extension of path; false, with the reason on stderr, unless the file was written.
+  /// Saves in the format the ending of path names, with the checks of the command that writes it (a
+  /// 3B program as Write3B); false, with the reason on stderr, unless the file was written. An ending
+  /// that names no format written is refused.
   bool Save(const std::string& path);
+  /// Generates the paths and writes the 3B program to path; false, with the reason on stderr, when
+  /// there are no paths ("没有定义加工路径,不能保存3B文件"), generation fails or the file is not written.
+  bool Write3B(const std::string& path);
 
  private:
   StderrUi ui;

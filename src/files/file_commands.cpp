@@ -49,6 +49,12 @@ std::string_view TypeEnding(int type) { return type == 1 ? ".3b" : type == 2 ? "
 
 }  // namespace
 
+std::vector<std::string_view> SavedEndings() {
+  std::vector<std::string_view> endings = {".dgr"};
+  for (const ForeignFormat& format : kForeignFormats) endings.push_back(format.ending);
+  return endings;
+}
+
 bool SaveToPath(Document& doc, const fs::path& path) {
   if (const ForeignFormat* format = ForeignFormatOf(path)) return format->write(doc, path);
   const bool saved = WriteDrawingOrWarn(doc, path);

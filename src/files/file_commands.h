@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/document.h"
@@ -49,5 +50,7 @@ bool OpenCommand(Document& doc);
 /// Saves by the path's extension: ".3b" the 3B program, ".dat" the geometry listing, else the drawing
 /// file (with the output line "文件保存成功!" or "文件保存失败!").
 bool SaveToPath(Document& doc, const std::filesystem::path& path);
+/// The lower-case endings that name a format SaveToPath writes: ".dgr" and every other format.
+std::vector<std::string_view> SavedEndings();
 
 }  // namespace zantor

@@ -1,6 +1,8 @@
 // zantor-cli run as a program: new, info, convert, their exit statuses and what they leave on disk.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -36,6 +38,26 @@ TEST_F(CliTest, InfoPrintsTheTablesAsTextAndAsJson) {
   const CliRun json = Run({"info", "--json", sample});
   EXPECT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.out, test::ReadFileBytes(kFixtures / "info_sample.json"));
+}
+
+TEST_F(CliTest, InfoListsEveryEntityWithItsCoordinates) {
+  const std::string sample = (kFixtures / "info_sample.dgr").string();
+  const CliRun run = Run({"info", "--json", "--entities", sample});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json report = nlohmann::json::parse(run.out);
+  const nlohmann::json expected = nlohmann::json::parse(R"([
+    {"kind": "line", "label": 1, "start": [0, 0], "end": [10, 0]},
+    {"kind": "line", "label": 2, "start": [10, 0], "end": [10, 5]},
+    {"kind": "ccwArc", "label": 0, "start": [10, 0], "end": [0, 10], "centre": [0, 0], "radius": 10},
+    {"kind": "cwArc", "label": 1, "start": [25, 0], "end": [15, 0], "centre": [20, 0], "radius": 5},
+    {"kind": "fullCircle", "label": 2, "start": [-35, 0], "end": [-35, 0], "centre": [-30, 0], "radius": 5}
+  ])");
+  EXPECT_EQ(report["entities"]["list"], expected) << report["entities"]["list"].dump(1);
+  // The counts and the rest of the report are those of the report without the list.
+  nlohmann::json withoutList = report;
+  withoutList["entities"].erase("list");
+  EXPECT_EQ(withoutList, nlohmann::json::parse(test::ReadFileBytes(kFixtures / "info_sample.json")));
+  EXPECT_EQ(nlohmann::json::parse(Run({"info", "--json", sample}).out)["entities"].count("list"), 0u);
 }
 
 TEST_F(CliTest, ConvertRoundTripGivesTheSameBytes) {
@@ -205,6 +227,35 @@ TEST_F(CliTest, ThreeBAndConvertUseTheStoredPaths) {
   EXPECT_EQ(Run({"convert", drawing.string(), listing.string()}).status, 0);
   EXPECT_EQ(test::ReadFileBytes(listing).substr(0, 58),
             "L  1=     0.00000,     0.00000,    10.00000,     0.00000\r\n");
+}
+
+TEST_F(CliTest, ConvertAndNewRefuseWhatTheyCannotWriteAndWriteNothing) {
+  const std::string square = SquareDrawing(scratch, false).string();
+  const std::string withPath = SquareDrawing(scratch, true).string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string output;
+    const char* message;  // expected on stderr
+  };
+  const std::string noPaths = "没有定义加工路径,不能保存3B文件";
+  const std::string noFormat = "its ending names none of the formats written";
+  const Case cases[] = {
+      {{"convert", withPath}, "part.dxf", noFormat.c_str()},  // no DXF writer: not the drawing file renamed
+      {{"convert", withPath}, "part.txt", noFormat.c_str()},
+      {{"convert", withPath}, "part", noFormat.c_str()},
+      {{"convert", square}, "out.3b", noPaths.c_str()},
+      {{"convert", square}, "OUT.3B", noPaths.c_str()},
+      {{"new"}, "empty.3b", noPaths.c_str()},
+      {{"new"}, "empty.dxf", noFormat.c_str()},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back((scratch / c.output).string());
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 1) << c.output;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.output << ": " << run.err;
+    EXPECT_FALSE(fs::exists(scratch / c.output)) << c.output;
+  }
 }
 
 TEST_F(CliTest, ThreeBWritesTheMultiPassPlanAndClearCorners) {
