@@ -231,20 +231,29 @@ bool FindPathOutline(Document& doc, EndPointLookup& lookup, PathOutline& outline
   return true;
 }
 
-int32_t GeneratePath(Document& doc, int32_t p, EndPointLookup& lookup) {
-  if (p < 0 || p >= kMaxPaths) return -1;
-  GenerationRun run(doc);
+bool TracePathOutline(Document& doc, int32_t p, EndPointLookup& lookup, PathOutline& outline) {
+  if (p < 0 || p >= kMaxPaths) return false;
   doc.currentOffsetSide = doc.pathOffsetSide[p];
   if (doc.cutBackSlot != 0) doc.punchDieMode = 1;
   if (doc.pathCount == 1 && doc.pathOpen[p] == 0 && doc.punchDieMode == 1 && doc.cutBackSlot == 0) {
     doc.ui->MessageBox("提示!", "没有定义反切位置!");
-    return -1;
+    return false;
   }
   CopyPathPoints(doc, p, kScratchPathRow);
-  PathOutline outline;
-  if (!FindPathOutline(doc, lookup, outline)) return -1;
+  return FindPathOutline(doc, lookup, outline);
+}
+
+int32_t GenerateAlongOutline(Document& doc, int32_t p, const PathOutline& outline, EndPointLookup& lookup) {
   if (doc.punchDieMode != 0) return GeneratePasses(doc, p, outline, lookup);
   return GenerateSinglePass(doc, p, outline);
+}
+
+int32_t GeneratePath(Document& doc, int32_t p, EndPointLookup& lookup) {
+  if (p < 0 || p >= kMaxPaths) return -1;
+  GenerationRun run(doc);
+  PathOutline outline;
+  if (!TracePathOutline(doc, p, lookup, outline)) return -1;
+  return GenerateAlongOutline(doc, p, outline, lookup);
 }
 
 int32_t GeneratePath(Document& doc, int32_t p) {

@@ -34,6 +34,14 @@ int32_t GeneratePath(Document& doc, int32_t p);
 /// The same with the caller's end-point look-up.
 int32_t GeneratePath(Document& doc, int32_t p, EndPointLookup& lookup);
 
+/// The first half of GeneratePath, inside the caller's GenerationRun: the path's outline found from its
+/// cut-in point (on the scratch row), the drawing changed as GeneratePath changes it. False after the
+/// failure's message.
+bool TracePathOutline(Document& doc, int32_t p, EndPointLookup& lookup, PathOutline& outline);
+/// The second half: the outline offset into the work table or, with punchDieMode set, the pass table.
+/// The outline's slots hold its elements in cutting order, each running head to tail.
+int32_t GenerateAlongOutline(Document& doc, int32_t p, const PathOutline& outline, EndPointLookup& lookup);
+
 /// Steps shared by single and multi-pass generation, on the scratch row: snaps or projects the cut-in
 /// point onto the outline, picks the first element, follows the outline and rewrites its contour. Sets
 /// doc.pathEntryKind. False after the failure's message.

@@ -35,6 +35,17 @@ struct HistoryRing {
   int32_t redoDepth = 0;       // snapshots of the current history ahead of historyCurrent
 };
 
+struct SegmentTaper {
+  int32_t code = 0;  // element code
+  double deg = 0.0;
+  int32_t type = 0;  // TaperType
+};
+
+struct OneWayMark {
+  int32_t slot = 0;
+  Point start, end;
+};
+
 struct Document {
   Document() { lineLabelUsed[0] = 1; }  // lines are numbered from 1
 
@@ -111,6 +122,30 @@ struct Document {
   int32_t lowerStartSlot = 0;
   double lowerStartX = 0.0, lowerStartY = 0.0;
   int32_t contourView = 0;  // 0 lower, 1 upper; not saved
+
+  // --- The second contour of a taper or upper/lower job (none of it saved) --------------------------
+  // The inactive table twins the entity table slot for slot: the contour not being edited (the upper
+  // one while contourView is 0). Kind, geometry and label only.
+  std::vector<ElementRecord> inactive = std::vector<ElementRecord>(kEntitySlots);
+  std::vector<int32_t> inactiveLabel = std::vector<int32_t>(kEntitySlots);
+  std::vector<std::vector<int32_t>> inactiveContours;  // element codes of the inactive contour
+  // How the upper's elements pair with the lower's (UpperPairing) and the fingerprint of the lower,
+  // path and taper it was made from; 0 = no upper.
+  int32_t upperPairing = 0;
+  uint64_t upperSourceKey = 0;
+  // The second contour's compensated path of the last generation, index for index beside the work table
+  // and beside each row of the pass table.
+  std::vector<ElementRecord> inactiveWork = std::vector<ElementRecord>(kWorkElements);
+  std::array<std::vector<ElementRecord>, kPassRows> inactivePasses;
+
+  // Taper settings: one taper for the whole contour, or tapers on single elements (by element code).
+  double workpieceHeight = 0.0;
+  int32_t wholeTaperOn = 0;
+  double wholeTaperDeg = 0.0;
+  int32_t wholeTaperType = 0;  // TaperType: 0 normal, 1 along +x, 2 along +y
+  std::vector<SegmentTaper> segmentTapers;
+  // Elements marked one-way (单向): the slot and its end points when marked.
+  std::vector<OneWayMark> oneWayMarks;
 
   // --- Pause points --------------------------------------------------------------------------------
   int32_t pausePointCount = 0;
