@@ -17,6 +17,7 @@
 #include "app/qt_ui.h"
 #include "cam/pass_plan_dialogs.h"
 #include "cam/path_dialogs.h"
+#include "cam/taper_contour.h"
 #include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
 #include "editor/measure_commands.h"
@@ -147,6 +148,7 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* process = dynamic_cast<Cjiaggy*>(&request)) return RunProcessDialog(parent, *process);
   if (auto* row = dynamic_cast<RowNumberRequest*>(&request)) return RunRowNumberDialog(parent, *row);
   if (auto* store = dynamic_cast<StoreProcessRequest*>(&request)) return RunStoreProcessDialog(parent, *store);
+  if (auto* taper = dynamic_cast<TaperTypeRequest*>(&request)) return RunTaperTypeDialog(parent, *taper);
   if (dynamic_cast<PrintRequest*>(&request)) return RunPrintDialog(parent, editor);
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));

@@ -23,6 +23,7 @@ struct OffsetModeRequest;
 struct Cjiaggy;
 struct RowNumberRequest;
 struct StoreProcessRequest;
+struct TaperTypeRequest;
 
 /// Shows the dialog of the request and edits it in place; true when accepted. A request of a kind
 /// without a dialog is refused.
@@ -50,6 +51,9 @@ bool RunRowNumberDialog(QWidget* parent, RowNumberRequest& request);
 bool RunStoreProcessDialog(QWidget* parent, StoreProcessRequest& request);
 /// "偏移操作模式": true when closed with "确定" (or by the keys D and K).
 bool RunOffsetModeDialog(QWidget* parent, OffsetModeRequest& request);
+/// "斜度类型": each of "X方向", "Y方向" and "法向" chooses and closes it; Esc or the close box chooses
+/// nothing (false).
+bool RunTaperTypeDialog(QWidget* parent, TaperTypeRequest& request);
 /// The print dialog; on OK the picture the view paints is printed. True when printed.
 bool RunPrintDialog(QWidget* parent, Editor& editor);
 

@@ -125,8 +125,9 @@ const std::vector<MenuItem>& MenuItems() {
 
       // Commands of path planning that have no other entry, so that operators can reach them.
       Menu("高级(&G)"),
-      Item("多次切割参数(&D)"), Item("反切位置(&F)"), Item("清除反切位置(&E)"), Item("特殊补偿段(&T)"), Sep(), Item("锥度(&Z)"),
-      Item("上下轮廓对应(&O)"), Sep(), Item("拐角标记(&G)"), Item("清角标记(&Q)"), Item("暂停点(&P)"), Sep(), Item("路径阵列复制(&C)"),
+      Item("多次切割参数(&D)"), Item("反切位置(&F)"), Item("清除反切位置(&E)"), Item("特殊补偿段(&T)"), Sep(), Item("全斜度(&Z)"),
+      Item("单段斜度(&S)"), Item("清除斜度(&K)"), Item("生成锥度轮廓(&U)"), Item("形成锥度(&B)"), Sep(), Item("对应起点(&A)"),
+      Item("上下轮廓对应(&O)"), Item("交换上下轮廓(&H)"), Item("单向(&1)"), Item("清除单向(&2)"), Sep(), Item("拐角标记(&G)"), Item("清角标记(&Q)"), Item("暂停点(&P)"), Sep(), Item("路径阵列复制(&C)"),
       Item("切入圆弧(&R)"), Item("清除加工路径(&X)"),
 
       Menu("帮助(&H)"),

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cam/path_dialogs.h"
+#include "cam/taper_contour.h"
 #include "editor/editing_commands.h"
 #include "editor/measure_commands.h"
 #include "editor/pass_plan_forms.h"
@@ -62,6 +63,14 @@ DialogForm HeightForm(WorkpieceHeightRequest& r) {
   DialogForm form;
   form.caption = "请输入高度";
   form.fields = {Text("高度", r.height)};
+  return form;
+}
+
+DialogForm TaperTypeForm(TaperTypeRequest& r) {
+  DialogForm form;
+  form.caption = "斜度类型";
+  for (TaperType type : {TaperType::AlongX, TaperType::AlongY, TaperType::Normal})
+    form.buttons.push_back(Button(TaperTypeText(static_cast<int32_t>(type)), [&r, type] { r.type = static_cast<int32_t>(type); }));
   return form;
 }
 
@@ -135,6 +144,7 @@ std::optional<DialogForm> FormOf(DialogRequest& request) {
   if (auto* r = dynamic_cast<SystemParametersRequest*>(&request)) return ParametersForm(*r);
   if (auto* r = dynamic_cast<WorkpieceHeightRequest*>(&request)) return HeightForm(*r);
   if (auto* r = dynamic_cast<OffsetModeRequest*>(&request)) return OffsetModeForm(*r);
+  if (auto* r = dynamic_cast<TaperTypeRequest*>(&request)) return TaperTypeForm(*r);
   if (auto* r = dynamic_cast<Cgeerdlg*>(&request)) return GearForm(*r);
   if (auto* r = dynamic_cast<Cduobqgdlg*>(&request)) return MultiPassForm(*r);
   if (auto* r = dynamic_cast<Cjiagcsdlg*>(&request)) return PassParametersForm(*r);

@@ -21,6 +21,7 @@
 #include "geometry/corner.h"
 #include "geometry/fillet.h"
 #include "cam/offset_commands.h"
+#include "cam/taper_contour.h"
 #include "geometry/trim.h"
 
 namespace zantor {
@@ -153,8 +154,11 @@ class QuestionSession : public CommandSession {
   bool fillet_;
 };
 
+// Offset, and the taper offset (形成锥度) whose distance is tan(angle) * height from two typed values.
 class OffsetSession : public CommandSession {
  public:
+  explicit OffsetSession(bool taper = false) : taper_(taper) {}
+
   void Press(Editor& editor) override {
     CommandState& c = editor.command;
     switch (c.step) {
@@ -166,7 +170,7 @@ class OffsetSession : public CommandSession {
         break;
       case 2:
         side_ = c.input;
-        Next(editor, "请输入偏移距离:");
+        Next(editor, taper_ ? "请输入工件高度:" : "请输入偏移距离:");
         break;
       default: break;
     }
@@ -180,9 +184,29 @@ class OffsetSession : public CommandSession {
         if (ParsePoint(editor) < 0) return AskAgain(editor, "错误！请选择偏移方向:");
         return Press(editor);
       case 3:
-        if (ParseNumber(editor) < 0) return AskAgain(editor, "错误！请输入偏移距离:");
-        distance_ = c.input.x;
+        if (!taper_) {
+          if (ParseNumber(editor) < 0) return AskAgain(editor, "错误！请输入偏移距离:");
+          distance_ = c.input.x;
+          return ChooseModeAndOffset(editor);
+        }
+        if (ParseNumber(editor) < 0) return AskAgain(editor, "错误！请输入工件高度:");
+        if (!(c.input.x > 0.0)) {
+          editor.doc.ui->MessageBox("提示", kTaperHeightRefused);
+          return AskAgain(editor, "请输入工件高度:");
+        }
+        height_ = c.input.x;
+        return Next(editor, "请输入角度:");
+      case 4: {
+        if (!taper_) return;
+        if (ParseNumber(editor) < 0) return AskAgain(editor, "错误！请输入角度:");
+        const std::optional<double> d = TaperDisplacement(c.input.x, height_);
+        if (!d) {
+          editor.doc.ui->MessageBox("提示", kTaperAngleRefused);
+          return AskAgain(editor, "请输入角度:");
+        }
+        distance_ = *d;
         return ChooseModeAndOffset(editor);
+      }
       default: return;
     }
   }
@@ -207,9 +231,11 @@ class OffsetSession : public CommandSession {
     c.step = 1;
     c.pickMode = 1;
     c.pickedSlot = -1;
-    AskAgain(editor, "请选择要偏移的对象:");
+    AskAgain(editor, taper_ ? "请选择要偏移的图素:" : "请选择要偏移的对象:");
   }
 
+  bool taper_;
+  double height_ = 0.0;
   int32_t slot_ = 0;
   Point side_;
   double distance_ = 0.0;
@@ -235,6 +261,8 @@ const std::array<ConstructionRecipe, 1>& Recipes() {
 }
 
 }  // namespace
+
+std::shared_ptr<CommandSession> MakeTaperOffsetSession() { return std::make_shared<OffsetSession>(true); }
 
 std::shared_ptr<CommandSession> MakeEditingSession(int32_t command) {
   switch (command) {

@@ -20,6 +20,10 @@ struct OffsetModeRequest : DialogRequest {
 /// The session of an editing command other than break; nullptr for another command.
 std::shared_ptr<CommandSession> MakeEditingSession(int32_t command);
 
+/// The session of the taper offset (形成锥度): the offset command asking for the height ("请输入工件高度:")
+/// and the angle ("请输入角度:") instead of the distance, which is tan(angle) * height.
+std::shared_ptr<CommandSession> MakeTaperOffsetSession();
+
 /// The recipe of the break command, or nullptr for another command.
 const ConstructionRecipe* EditingRecipe(int32_t command);
 

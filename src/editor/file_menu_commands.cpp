@@ -1,6 +1,8 @@
 // New drawing, printing and exit.
 #include "editor/file_menu_commands.h"
 
+#include "cam/upper_lower.h"
+
 #include "editor/command_state.h"
 #include "editor/property_panel.h"
 #include "editor/view_commands.h"
@@ -41,6 +43,7 @@ bool NewDrawingCommand(Editor& editor) {
           MessageAnswer::Yes)
     return false;
   InitialiseEditor(editor);
+  ClearUpperContour(doc);  // a new drawing has no upper contour
   return true;
 }
 

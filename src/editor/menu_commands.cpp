@@ -2,6 +2,7 @@
 #include "editor/menu_commands.h"
 
 #include "cam/contour_check.h"
+#include "cam/upper_lower.h"
 #include "editor/advanced_commands.h"
 #include "editor/command_families.h"
 #include "editor/command_state.h"
@@ -13,6 +14,7 @@
 #include "editor/preview_command.h"
 #include "editor/selection_commands.h"
 #include "editor/snapping.h"
+#include "editor/taper_commands.h"
 #include "editor/view_commands.h"
 #include "files/file_commands.h"
 #include "files/import_commands.h"
@@ -32,15 +34,19 @@ struct MenuAction {
 
 MenuResult Done() { return MenuResult::Done; }
 
-// Commands that load a drawing end the running command first and frame what they loaded.
+// Commands that load a drawing end the running command first and frame what they loaded; the loaded
+// drawing is the lower contour, and the upper contour of the drawing before is dropped.
 MenuResult Loaded(Editor& editor, bool loaded) {
-  if (loaded) ShowAll(editor);
+  if (!loaded) return MenuResult::Done;
+  editor.doc.contourView = 0;
+  ClearUpperContour(editor.doc);
+  ShowAll(editor);
   return MenuResult::Done;
 }
 
 const MenuAction kActions[] = {
     {"新建文件", [](Editor& e) { NewDrawingCommand(e); return Done(); }},
-    {"打开文件", [](Editor& e) { ResetCommand(e); OpenCommand(e.doc); return Loaded(e, true); }},
+    {"打开文件", [](Editor& e) { ResetCommand(e); return Loaded(e, OpenCommand(e.doc)); }},
     {"读入DXF文件", [](Editor& e) { ResetCommand(e); return Loaded(e, ImportDxfCommand(e.doc)); }},
     {"读入3B程序", [](Editor& e) { ResetCommand(e); return Loaded(e, Import3BCommand(e.doc)); }},
     {"保存文件", [](Editor& e) { SaveCommand(e.doc); return Done(); }},
@@ -70,8 +76,8 @@ const MenuAction kActions[] = {
     {"计算面积", [](Editor& e) { StartCutAreaCommand(e); return Done(); }},
     {"删除轮廓", [](Editor& e) { StartDeleteContourCommand(e); return Done(); }},
     {"加工预览", [](Editor& e) { MachiningPreviewCommand(e); return Done(); }},
-    {"查看下轮廓", nullptr},
-    {"查看上轮廓", nullptr},
+    {"查看下轮廓", [](Editor& e) { ViewLowerContourCommand(e); return Done(); }},
+    {"查看上轮廓", [](Editor& e) { ViewUpperContourCommand(e); return Done(); }},
     {"打印", [](Editor& e) { PrintCommand(e); return Done(); }},
     {"生成3B文件", [](Editor& e) { GenerateProgramCommand(e); return Done(); }},
     {"加工工艺", [](Editor& e) { ResetCommand(e); DefineProcess(e.doc); return Done(); }},
@@ -80,8 +86,16 @@ const MenuAction kActions[] = {
     {"清除反切位置", [](Editor& e) { ClearCutBackCommand(e); return Done(); }},
     {"特殊补偿段", [](Editor& e) { DefineSpecialSegments(e); return Done(); }},
     {"清除加工路径", [](Editor& e) { ClearPathsCommand(e); return Done(); }},
-    {"锥度", nullptr},
-    {"上下轮廓对应", nullptr},
+    {"全斜度", [](Editor& e) { DefineWholeTaperCommand(e); return Done(); }},
+    {"单段斜度", [](Editor& e) { DefineSegmentTaperCommand(e); return Done(); }},
+    {"清除斜度", [](Editor& e) { ClearTaperCommand(e); return Done(); }},
+    {"生成锥度轮廓", [](Editor& e) { GenerateTaperContourCommand(e); return Done(); }},
+    {"形成锥度", [](Editor& e) { FormTaperOffsetCommand(e); return Done(); }},
+    {"对应起点", [](Editor& e) { PickCorrespondenceStartCommand(e); return Done(); }},
+    {"上下轮廓对应", [](Editor& e) { MatchCorrespondenceCommand(e); return Done(); }},
+    {"交换上下轮廓", [](Editor& e) { ExchangeContoursCommand(e); return Done(); }},
+    {"单向", [](Editor& e) { DefineOneWayCommand(e); return Done(); }},
+    {"清除单向", [](Editor& e) { ClearOneWayCommand(e); return Done(); }},
     {"拐角标记", nullptr},
     {"清角标记", nullptr},
     {"暂停点", nullptr},

@@ -1,7 +1,6 @@
 // The paint routine as a list of layers, later layers covering earlier ones. Layers whose tables belong
-// to machining and are not in the document yet (the inactive contour, one-way elements, tapers, the
-// element where generation stopped, corner and clear-corner marks) keep their places in the order
-// through the SceneLayer numbering. While the machining preview is on, every paint asks it for its
+// to machining and are not in the document yet (the element where generation stopped, corner and
+// clear-corner marks) keep their places in the order through the SceneLayer numbering. While the machining preview is on, every paint asks it for its
 // drawing: the jump and lead-in lines go with the drawing under it, the passes over the selection.
 #include <array>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "editor/scene_builder.h"
 #include "geometry/angles.h"
 #include "geometry/cross_points.h"
+#include "geometry/element_fractions.h"
 #include "geometry/intersections.h"
 #include "model/entity_table.h"
 
@@ -37,6 +37,8 @@ constexpr double kCrossPointCircleRadius = 5.0;
 constexpr int32_t kLegendX = 10;
 constexpr int32_t kLegendUpperY = 70;
 constexpr int32_t kLegendLowerY = 90;
+constexpr int32_t kTaperTextY = 110;
+constexpr Rgb kTextBlue{0, 0, 255};
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 class Painter {
@@ -49,6 +51,10 @@ class Painter {
     const bool preview = editor_.command.previewOn;
     const PreviewElements* previewDrawing = preview ? &PreviewRepaint(doc_, editor_.previewCache) : nullptr;
     if (preview) PreviewBase(*previewDrawing);
+    if (!preview) {
+      Layer(SceneLayer::InactiveContour, kPenGreen);
+      InactiveElements();
+    }
     Layer(SceneLayer::ContourLegend, kPenWhite);
     ContourLegend();
     if (editor_.view.axesShown) {
@@ -78,6 +84,7 @@ class Painter {
       b_.SetPen(ArrowPen());
       b_.Arrow(WorldToScreen(editor_.view, f.arrowFrom), WorldToScreen(editor_.view, f.arrowTip));
     }
+    if (!preview) OneWayMarks();
     if (f.highlightOn) Grips();
     Layer(SceneLayer::PickedContour, kPenContourRed);
     for (int32_t slot : f.pickedContourSlots) Slot(slot);
@@ -102,6 +109,7 @@ class Painter {
       Layer(SceneLayer::SnapMark, kPenRed);
       b_.MarkerAt(f.snapMark, MarkerShape::DiagonalCross, kSnapMarkSize);
     }
+    Tapers();
     Layer(SceneLayer::Marks, kPenRed);
     PauseMarks();
     if (f.selectBoxOn || editor_.view.windowZoomMode == kModeDragging) SelectBox(SceneLayer::SelectBox);
@@ -147,6 +155,8 @@ class Painter {
     previewEntities_.first = scene_.primitives.size();
     AllEntities();
     previewEntities_.second = scene_.primitives.size();
+    b_.SetPen(PenOf(kPenGreen));
+    InactiveElements();
     b_.SetPen(PenOf(kPenMagenta));
     for (const PreviewElement& e : drawing)
       if (e.stroke != PreviewStroke::Pass) PreviewStrokeOf(e);
@@ -173,6 +183,50 @@ class Painter {
   // Drawn as an entity; a pass element is labelled with its place in the pass.
   void PreviewStrokeOf(const PreviewElement& e) {
     b_.DrawEntity(e.element, e.number, editor_.view.labelsShown && e.number > 0 && e.number < kLabelledSlotLimit);
+  }
+
+  // The contour not being edited, in green (the pen set by the caller), labelled like entities.
+  void InactiveElements() {
+    for (int32_t slot = 1; slot <= kScanTopSlot; ++slot) {
+      const ElementRecord& e = doc_.inactive[slot];
+      if (e.kind != EntityKind::Empty)
+        b_.DrawEntity(e, doc_.inactiveLabel[slot], editor_.view.labelsShown && slot < kLabelledSlotLimit);
+    }
+  }
+
+  // The middle of an element on the screen.
+  ScreenPoint Middle(const ElementRecord& e) const {
+    return WorldToScreen(editor_.view, PointAtFraction(e, 0.5));
+  }
+
+  // "单向" at the middle of every element of the one-way list still in the drawing.
+  void OneWayMarks() {
+    b_.SetLayer(SceneLayer::OneWay);
+    for (const OneWayMark& m : doc_.oneWayMarks) {
+      if (m.slot < 1 || m.slot > kScanTopSlot || !doc_.entities[m.slot].Occupied()) continue;
+      const ScreenPoint s = Middle(doc_.entities[m.slot].Element());
+      b_.TextAt(s.x, s.y, "单向", kTextBlue);
+    }
+  }
+
+  // The whole taper at the top left, or each element's taper at its middle.
+  void Tapers() {
+    b_.SetLayer(SceneLayer::Taper);
+    char text[64];
+    if (doc_.wholeTaperOn == 1) {
+      std::snprintf(text, sizeof text, "全斜度:%.2f", doc_.wholeTaperDeg);
+      b_.TextAt(kLegendX, kTaperTextY, text, kTextWhite);
+      return;
+    }
+    if (doc_.segmentTapers.empty()) return;
+    const ElementCodeMap codes(doc_);
+    for (const SegmentTaper& t : doc_.segmentTapers) {
+      const int32_t slot = codes.SlotOf(t.code);
+      if (slot < 1) continue;
+      const ScreenPoint s = Middle(doc_.entities[slot].Element());
+      std::snprintf(text, sizeof text, "斜度:%.2f", t.deg);
+      b_.TextAt(s.x, s.y, text, kTextWhite);
+    }
   }
 
   void ContourLegend() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "cam/upper_lower.h"
 #include "editor/command_state.h"
 #include "editor/construction_session.h"
 #include "editor/typed_input.h"
@@ -134,6 +135,7 @@ void StartDeleteContourCommand(Editor& editor) {
 
 void ClearAllCommand(Editor& editor) {
   ClearDocument(editor.doc);
+  ClearUpperContour(editor.doc);
   editor.view.viewExtent = ViewExtent{};  // the document was reset to the same window
   editor.view.viewCentreX = editor.view.viewCentreY = 0.0;
   RebuildAxes(editor);

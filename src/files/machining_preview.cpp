@@ -6,6 +6,7 @@
 #include "geometry/end_point_lookup.h"
 #include "cam/generate_path.h"
 #include "cam/pass_generation.h"
+#include "cam/upper_lower.h"
 #include "cam/work_table.h"
 #include "files/drawing_file.h"
 #include "files/file_commands.h"
@@ -54,10 +55,7 @@ int32_t GenerateSingleOpenPath(Document& doc, PreviewRun run, PreviewElements& o
   const int32_t c = doc.pathContour[0];
   doc.currentOffsetSide = doc.pathOffsetSide[0];  // the side the program is cut on
   if (doc.passCount == 0) {
-    if (run == PreviewRun::Command) {
-      doc.pathOffsetUm[0] = doc.settings.currentOffsetUm;
-      OffsetWholeContour(doc, c, doc.pathOffsetUm[0]);
-    }
+    if (run == PreviewRun::Command) OffsetWholeContour(doc, c, doc.settings.currentOffsetUm);
     return 1;
   }
   if (GenerateOpenPathPasses(doc, c) != 1) return -1;
@@ -96,6 +94,7 @@ int32_t GenerateEveryPath(Document& doc, PreviewRun run, PreviewElements& out) {
 }  // namespace
 
 bool PreviewCommand(Document& doc, PreviewHost& host, PreviewElements* drawing) {
+  LowerContourInEditor lower(doc);  // the program is cut along the lower contour whichever is shown
   const bool noPath = doc.pathCount < 1;
   if (noPath) doc.ui->MessageBox("警告", kNoPath);
   doc.clearCornerOn = host.clearCornerSwitch != 0 ? 1 : 0;
@@ -177,6 +176,10 @@ const PreviewElements& PreviewRepaint(Document& doc, PreviewCache& cache) {
   else
     cache.scratch = std::make_unique<Document>(doc);
   Document& copy = *cache.scratch;
+  if (copy.contourView == 1) {
+    SwapContours(copy);
+    copy.contourView = 0;
+  }
   cache.elements.clear();
   // Known before generating: a repaint that comes while a message of this generation is shown draws
   // what is there so far instead of generating (and showing the message) again.

@@ -98,8 +98,7 @@ class MainWindowTest : public QObject {
     FrameFixture f;
     QStringList disabled;
     for (QAction* top : f.frame->menuBar()->actions()) CollectDisabled(top->menu(), disabled);
-    QCOMPARE(disabled, QStringList({"查看下轮廓(&B)", "查看上轮廓(&O)", "无线传输(&R)", "同步传输(&T)",
-                                    "应答传输(&Y)", "以太网传输(&N)", "开始传送(&S)", "锥度(&Z)", "上下轮廓对应(&O)",
+    QCOMPARE(disabled, QStringList({"无线传输(&R)", "同步传输(&T)", "应答传输(&Y)", "以太网传输(&N)", "开始传送(&S)",
                                     "拐角标记(&G)", "清角标记(&Q)", "暂停点(&P)", "路径阵列复制(&C)", "切入圆弧(&R)"}));
   }
 

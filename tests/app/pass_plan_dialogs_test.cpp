@@ -99,9 +99,11 @@ class PassPlanDialogTest : public QObject {
 
   void AdvancedMenuEnablesTheBuiltCommands() {
     FrameFixture f;
-    for (const char* text : {"多次切割参数(&D)", "反切位置(&F)", "清除反切位置(&E)", "特殊补偿段(&T)", "清除加工路径(&X)"})
+    for (const char* text : {"多次切割参数(&D)", "反切位置(&F)", "清除反切位置(&E)", "特殊补偿段(&T)", "清除加工路径(&X)",
+                             "全斜度(&Z)", "单段斜度(&S)", "清除斜度(&K)", "生成锥度轮廓(&U)", "形成锥度(&B)", "对应起点(&A)",
+                             "上下轮廓对应(&O)", "交换上下轮廓(&H)", "单向(&1)", "清除单向(&2)"})
       QVERIFY2(f.frame->ActionByText(QString::fromUtf8(text))->isEnabled(), text);
-    for (const char* text : {"锥度(&Z)", "上下轮廓对应(&O)", "拐角标记(&G)", "清角标记(&Q)", "暂停点(&P)", "路径阵列复制(&C)",
+    for (const char* text : {"拐角标记(&G)", "清角标记(&Q)", "暂停点(&P)", "路径阵列复制(&C)",
                              "切入圆弧(&R)"})
       QVERIFY2(!f.frame->ActionByText(QString::fromUtf8(text))->isEnabled(), text);
     f.frame->ActionByText(QStringLiteral("特殊补偿段(&T)"))->trigger();

@@ -143,7 +143,7 @@ TEST(ClearPathsScripts, ClearsPathsAndPlanKeepsTheCutOffAndCanBeUndone) {
   EXPECT_EQ(f.doc->history.historyCurrent, before + 1);
 
   // The items whose commands are not built are known but not provided.
-  ASSERT_EQ(f.Play("menu 锥度\n"), 0);
+  ASSERT_EQ(f.Play("menu 拐角标记\n"), 0);
   ExpectPrinted(f, {"prompt: 此命令尚未提供"});
 }
 
