@@ -116,11 +116,18 @@ bool BuildUpper(const Document& before, const Document& lower, const PathOutline
   return true;
 }
 
+// Partners: both present or both empty, and two arcs turn the same way (a line may pair with an arc of
+// a separately drawn upper contour).
+bool Pair(const ElementRecord& a, const ElementRecord& b) {
+  if ((a.kind == EntityKind::Empty) != (b.kind == EntityKind::Empty)) return false;
+  return !(IsArc(a.kind) && IsArc(b.kind) && a.kind != b.kind);
+}
+
 bool SameKinds(const std::vector<ElementRecord>& a, size_t aFirst, const std::vector<ElementRecord>& b, size_t bFirst,
                size_t count) {
   if (aFirst + count > a.size() || bFirst + count > b.size()) return false;
   for (size_t i = 0; i < count; ++i)
-    if (a[aFirst + i].kind != b[bFirst + i].kind) return false;
+    if (!Pair(a[aFirst + i], b[bFirst + i])) return false;
   return true;
 }
 

@@ -14,7 +14,8 @@ namespace zantor {
 /// pass by pass. doc.inactiveWork and doc.inactivePasses then hold the upper elements at the indexes of
 /// their lower partners. Refused with a message, and the document as it was, when the upper no longer
 /// belongs to the lower, path and taper it was made from, or when the two paths do not pair element for
-/// element with the same kind. 1, or -1 after the message. Needs the lower contour in the entity table.
+/// element (the same count, empty where the other is empty, two arcs turning the same way; a line may
+/// pair with an arc of a separately drawn upper). 1, or -1 after the message. Needs the lower contour in the entity table.
 int32_t GenerateInactivePath(Document& doc, int32_t p);
 
 /// The message of an upper contour made for another lower contour, path or taper.

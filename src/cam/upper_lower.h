@@ -32,6 +32,9 @@ void ClearUpperContour(Document& doc);
 /// points of path p and the taper settings. Computed with the lower contour in the entity table.
 uint64_t UpperSourceKey(const Document& doc, UpperPairing pairing, int32_t p);
 
+/// Said on the command line when a 3B program is written for a job with an upper contour.
+inline constexpr char kProgramHasNoTaper[] = "3B程序不含锥度";
+
 /// Runs a block with the lower contour in the entity table whatever the view shows: swaps when the
 /// upper is being edited and swaps back when it ends.
 class LowerContourInEditor {

@@ -69,7 +69,11 @@ bool GenerateProgramCommand(Editor& editor) {
   std::filesystem::path path = request.chosenPath.parent_path() / LowerFileName(request.chosenPath);
   if (!NameEndsWith(path, ".3b")) path += ".3b";
   doc.currentPath = path.string();
-  if (WriteProgram3B(doc, path) != kProgramWritten) return false;
+  {
+    LowerContourInEditor lower(doc);  // the program follows the lower contour whichever is shown
+    if (HasInactiveContour(doc)) doc.ui->Echo(kProgramHasNoTaper);
+    if (WriteProgram3B(doc, path) != kProgramWritten) return false;
+  }
   OpenInTextEditorRequest editorRequest;
   editorRequest.path = path;
   doc.ui->RunDialog(editorRequest);

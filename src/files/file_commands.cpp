@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "cam/upper_lower.h"
 #include "files/drawing_file.h"
 #include "files/file_names.h"
 #include "output/geometry_listing.h"
@@ -63,6 +64,7 @@ bool SaveToPath(Document& doc, const fs::path& path) {
 }
 
 bool SaveCommand(Document& doc) {
+  LowerContourInEditor lower(doc);  // the drawing file holds the lower contour whichever is shown
   if (doc.currentPath.empty()) return SaveAsCommand(doc);
   const fs::path path = doc.currentPath;
   bool saved = false;
@@ -75,6 +77,7 @@ bool SaveCommand(Document& doc) {
 }
 
 bool SaveAsCommand(Document& doc) {
+  LowerContourInEditor lower(doc);
   doc.ui->Repaint();
   SaveAsRequest request;
   if (!doc.ui->RunDialog(request) || request.chosenPath.filename().empty()) {

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "cam/correspondence.h"
 #include "cam/inactive_path.h"
 #include "cam/taper_contour.h"
 #include "cam/upper_lower.h"
 #include "cam/work_table.h"
 #include "cam_test_support.h"
+#include "geometry/entity_measures.h"
 #include "geometry/intersections.h"
 #include "geometry/primitives.h"
 #include "support/test_support.h"
@@ -325,6 +327,74 @@ TEST_F(UpperPathTest, WithoutAnUpperItIsGeneratePath) {
   ASSERT_EQ(GenerateInactivePath(d, 0), 1);
   EXPECT_EQ(test::WorkList(d).size(), 4u);
   EXPECT_EQ(d.inactiveWork[1].kind, EntityKind::Empty);
+}
+
+// --- Separately drawn upper contours ---------------------------------------------------------------
+
+class MatchTest : public TaperTest {
+ protected:
+  /// The square as the lower contour and a circle of radius 7 about its centre as the upper; the square
+  /// starts at the origin along its bottom, the circle at its left-most point (-2, 5).
+  void SquareUnderCircle() {
+    test::StoreSquare(d);
+    SwapContours(d);
+    AddCircle(d, 5, 5, 7);
+    SwapContours(d);
+    d.lowerStartSlot = 1;
+    d.lowerStartX = d.lowerStartY = 0;
+    d.upperStartSlot = 1;
+    d.upperStartX = -2;
+    d.upperStartY = 5;
+  }
+  static std::vector<double> JointFractions(const std::vector<ElementRecord>& table, const std::vector<RunningElement>& walk) {
+    double total = 0;
+    for (const RunningElement& r : walk) total += EntityLength(table[r.slot]);
+    std::vector<double> fractions;
+    double walked = 0;
+    for (const RunningElement& r : walk) fractions.push_back((walked += EntityLength(table[r.slot])) / total);
+    return fractions;
+  }
+};
+
+TEST_F(MatchTest, SquareAndCircleGetEqualCountsAndFractions) {
+  SquareUnderCircle();
+  ASSERT_TRUE(MatchCorrespondence(d)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const std::vector<RunningElement> lower = WalkContour(EntityElements(d), d.lowerStartSlot, {0, 0});
+  const std::vector<RunningElement> upper = WalkContour(d.inactive, d.upperStartSlot, {-2, 5});
+  ASSERT_EQ(lower.size(), 4u);
+  ASSERT_EQ(upper.size(), 4u);
+  const std::vector<double> l = JointFractions(EntityElements(d), lower), u = JointFractions(d.inactive, upper);
+  for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(l[k], u[k], 1e-9);
+  EXPECT_EQ(d.upperPairing, static_cast<int32_t>(UpperPairing::ByWalk));
+
+  // A die cut round the square then carries a circle of arcs beside it.
+  test::SetPathRow(d, 0, {5, 5}, {0, 0}, {10, 0}, 100, 0);
+  ClearWorkTable(d);
+  ASSERT_EQ(GenerateInactivePath(d, 0), 1) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const size_t n = test::WorkList(d).size();
+  ASSERT_EQ(n, 4u);
+  for (size_t i = 1; i <= n; ++i) {
+    EXPECT_EQ(d.inactiveWork[i].kind, EntityKind::ArcCcw);
+    EXPECT_NEAR(d.inactiveWork[i].Radius(), 6.9, 1e-9);
+  }
+}
+
+TEST_F(MatchTest, MissingOrMovedStartPointsChangeNothing) {
+  for (int32_t variant = 0; variant < 3; ++variant) {
+    SCOPED_TRACE(variant);
+    ClearDocument(d);
+    ClearUpperContour(d);
+    ui.messages.clear();
+    SquareUnderCircle();
+    if (variant == 0) d.upperStartSlot = 0;
+    if (variant == 1) d.lowerStartX = 3;  // no longer an end point of slot 1
+    if (variant == 2) d.inactive[1] = {};
+    const auto entities = d.entities;
+    EXPECT_FALSE(MatchCorrespondence(d));
+    EXPECT_TRUE(ui.SawMessage(kNoCorrespondenceStart));
+    EXPECT_EQ(d.upperPairing, 0);
+    for (int32_t slot = 1; slot <= 6; ++slot) EXPECT_EQ(d.entities[slot].Element(), entities[slot].Element());
+  }
 }
 
 }  // namespace
