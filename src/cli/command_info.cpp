@@ -1,6 +1,7 @@
 // zantor-cli info [--json] [--entities] [--units auto|mm|inch] FILE: loads FILE as the program would and
 // prints its tables: entity counts, total length and bounding box (with --entities every entity), paths,
-// contours, points, dimensions, pause points, pass header and view window.
+// contours, points, dimensions, pause points, pass header, view window and the taper with the upper
+// contour (built from the taper options and the stored paths).
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -13,6 +14,8 @@
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/report.h"
+#include "cli/taper_options.h"
+#include "cam/taper_contour.h"
 #include "geometry/angles.h"
 #include "geometry/entity_measures.h"
 #include "geometry/tolerances.h"
@@ -167,15 +170,45 @@ Report PassHeader(const Document& doc) {
   };
 }
 
+/// Which contour is edited, the correspondence start points, the taper settings and the elements of the
+/// inactive (upper) contour in slot order.
+Report Taper(const Document& doc) {
+  auto start = [](int32_t slot, double x, double y) { return Report{{"slot", slot}, {"at", Pair(x, y)}}; };
+  Report segments = Report::array();
+  for (const SegmentTaper& t : doc.segmentTapers)
+    segments.push_back({{"code", t.code}, {"deg", t.deg}, {"type", TaperTypeText(t.type)}});
+  Report inactive = Report::array();
+  for (int32_t slot = 1; slot <= kMaxEntitySlot; ++slot) {
+    if (doc.inactive[slot].kind == EntityKind::Empty) continue;
+    EntityRecord e;
+    e.kind = doc.inactive[slot].kind;
+    e.geom = doc.inactive[slot].geom;
+    e.label = doc.inactiveLabel[slot];
+    inactive.push_back(EntityEntry(e));
+  }
+  return Report{
+      {"contourView", doc.contourView == 1 ? "upper" : "lower"},
+      {"lowerStart", start(doc.lowerStartSlot, doc.lowerStartX, doc.lowerStartY)},
+      {"upperStart", start(doc.upperStartSlot, doc.upperStartX, doc.upperStartY)},
+      {"workpieceHeight", doc.workpieceHeight},
+      {"wholeTaper", doc.wholeTaperOn == 1 ? Report{{"deg", doc.wholeTaperDeg}, {"type", TaperTypeText(doc.wholeTaperType)}}
+                                           : Report()},
+      {"segmentTapers", segments},
+      {"inactiveElements", inactive},
+  };
+}
+
 struct InfoOptions {
   DrawingInput input;
   bool json = false;
   bool entities = false;
+  TaperOptions taper;
 };
 
 int RunInfo(const InfoOptions& options) {
   CliSession session;
   if (!session.Load(options.input)) return kExitFailure;
+  if (!ApplyTaperOptions(session.doc(), options.taper)) return kExitFailure;
   const Document& doc = session.doc();
   const Report report = {
       {"entities", Entities(doc, options.entities)},
@@ -186,6 +219,7 @@ int RunInfo(const InfoOptions& options) {
       {"pausePoints", PausePoints(doc)},
       {"passHeader", PassHeader(doc)},
       {"viewWindow", doc.viewWindow},
+      {"taper", Taper(doc)},
   };
   const std::string text = options.json ? RenderJson(report) : RenderText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -201,6 +235,7 @@ Command AddInfoCommand(CLI::App& app) {
   command->add_flag("--json", options->json, "prints JSON for programs");
   command->add_flag("--entities", options->entities,
                     "lists every entity under entities: kind, label, start, end (arcs: centre, radius)");
+  AddTaperOptions(*command, options->taper);
   return {command, [options] { return RunInfo(*options); }};
 }
 

@@ -13,21 +13,6 @@
 namespace zantor::cli {
 namespace {
 
-/// Comma-separated decimal numbers (the point is always '.'); nullopt when any piece is not a number.
-std::optional<std::vector<double>> Numbers(std::string_view text) {
-  std::vector<double> numbers;
-  while (true) {
-    const size_t comma = text.find(',');
-    const std::string_view piece = text.substr(0, comma);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
-    numbers.push_back(value);
-    if (comma == std::string_view::npos) return numbers;
-    text.remove_prefix(comma + 1);
-  }
-}
-
 std::optional<int32_t> WholeNumber(std::string_view text) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -82,6 +67,20 @@ std::function<std::optional<int32_t>(const std::string&)> OneOf(std::string zero
 }
 
 }  // namespace
+
+std::optional<std::vector<double>> Numbers(std::string_view text) {
+  std::vector<double> numbers;
+  while (true) {
+    const size_t comma = text.find(',');
+    const std::string_view piece = text.substr(0, comma);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (piece.empty() || error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+    numbers.push_back(value);
+    if (comma == std::string_view::npos) return numbers;
+    text.remove_prefix(comma + 1);
+  }
+}
 
 void AddPathPlanOptions(CLI::App& command, PathPlanOptions& o) {
   AddReadOption<PathClicks>(command, "--path", "TX,TY,CX,CY[,DX,DY]",

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "cam/path_definition.h"
@@ -28,6 +29,9 @@ struct PathPlanOptions {
   std::optional<Point> cutBack;
   std::optional<int32_t> clearCornerUm;
 };
+
+/// Comma-separated decimal numbers (the point is always '.'); nullopt when any piece is not a number.
+std::optional<std::vector<double>> Numbers(std::string_view text);
 
 /// --path, --offset, --side, --join, --passes, --punch, --die, --cut-off-offset, --cut-off,
 /// --cut-back and --clear-corner; a value that is not understood is a usage error.
