@@ -9,6 +9,7 @@
 #include "app/czantor_view.h"
 #include "app_test.h"
 #include "cam/path_dialogs.h"
+#include "cam/taper_contour.h"
 #include "editor/editing_commands.h"
 #include "editor/measure_commands.h"
 #include "files/file_commands.h"
@@ -278,6 +279,27 @@ class DialogTest : public QObject {
     QVERIFY(entityFirst);
     QVERIFY(byButton.wholeContour);
     QVERIFY(!byKey.wholeContour);
+  }
+
+  void TaperTypeDialogChoosesByItsButtonsAndEscChoosesNothing() {
+    FrameFixture f;
+    Ui& ui = *f.frame->Doc().ui;
+    TaperTypeRequest alongX, alongY, escaped;
+    escaped.type = 2;
+    ModalScript script({OnDialog("taperType",
+                                 [](QWidget* d) {
+                                   QCOMPARE(d->windowTitle(), QStringLiteral("斜度类型"));
+                                   ButtonWithText(d, "X方向")->click();
+                                 }),
+                        OnDialog("taperType", [](QWidget* d) { ButtonWithText(d, "Y方向")->click(); }),
+                        OnDialog("taperType", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); })});
+    QVERIFY(ui.RunDialog(alongX));
+    QVERIFY(ui.RunDialog(alongY));
+    QVERIFY(!ui.RunDialog(escaped));
+    QVERIFY(script.Done());
+    QCOMPARE(alongX.type, 1);
+    QCOMPARE(alongY.type, 2);
+    QCOMPARE(escaped.type, 2);
   }
 
   void AboutBoxShowsTheVersion() {
