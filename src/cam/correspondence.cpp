@@ -1,5 +1,6 @@
 #include "cam/correspondence.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cam/upper_lower.h"
@@ -37,36 +38,38 @@ std::vector<double> VertexFractions(const std::vector<ElementRecord>& table, con
   return fractions;
 }
 
-// Splits the contour of the entity table that starts at `start` (updated when the start element moves or
-// is split behind the start point) at each fraction of its length. False when the table is full.
+// Splits the contour of the entity table that starts at `start` (updated when the start element is split
+// behind the start point) at each of the ascending fractions of its length, in one walk. A place within
+// kMatchVertexSlack of a vertex or of another place is not split. False when the table is full.
 bool SplitAtFractions(Document& doc, int32_t& start, Point at, const std::vector<double>& fractions) {
-  for (double fraction : fractions) {
-    const std::vector<ElementRecord> table = EntityElements(doc);
-    const std::vector<RunningElement> walk = WalkContour(table, start, at);
-    const double target = fraction * WalkLength(table, walk);
-    double walked = 0.0;
-    for (const RunningElement& r : walk) {
-      const ElementRecord e = table[r.slot];
-      const double length = EntityLength(e);
-      if (walked + length <= target - kMatchVertexSlack) {
-        walked += length;
-        continue;
-      }
-      const double l = target - walked;
-      if (l > kMatchVertexSlack && length - l > kMatchVertexSlack) {
-        const double f = r.reversed ? 1.0 - l / length : l / length;
-        ElementRecord rest = PieceBetween(e, f, 1.0);
-        const ElementRecord kept = PieceBetween(e, 0.0, f);
-        const bool startBehind = r.slot == start && r.reversed;  // the start point is on the piece split off
-        int32_t followed = r.slot;
-        const int32_t added = AddPiece(doc, rest, followed);
-        if (added < 0) return false;
-        doc.entities[followed].geom = kept.geom;
-        if (startBehind) start = added;
-        else if (start == r.slot) start = followed;
-      }
-      break;
+  RecomputeNextSlot(doc);  // pieces go after the drawing, so that no slot of the walk moves
+  const std::vector<ElementRecord> table = EntityElements(doc);
+  const std::vector<RunningElement> walk = WalkContour(table, start, at);
+  const double total = WalkLength(table, walk);
+  size_t next = 0;
+  double walked = 0.0;
+  for (const RunningElement& r : walk) {
+    const ElementRecord e = table[r.slot];
+    const double length = EntityLength(e);
+    std::vector<double> cuts;  // fractions of e in its stored direction
+    for (; next < fractions.size() && fractions[next] * total < walked + length + kMatchVertexSlack; ++next) {
+      const double l = fractions[next] * total - walked;
+      if (l > kMatchVertexSlack && length - l > kMatchVertexSlack) cuts.push_back(r.reversed ? 1.0 - l / length : l / length);
     }
+    walked += length;
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end(),
+                           [length](double a, double b) { return (b - a) * length <= kMatchVertexSlack; }),
+               cuts.end());
+    if (cuts.empty()) continue;
+    int32_t followed = r.slot;
+    int32_t last = r.slot;
+    for (size_t k = 0; k < cuts.size(); ++k) {
+      last = AddPiece(doc, PieceBetween(e, cuts[k], k + 1 < cuts.size() ? cuts[k + 1] : 1.0), followed);
+      if (last < 0) return false;
+    }
+    doc.entities[followed].geom = PieceBetween(e, 0.0, cuts.front()).geom;
+    if (r.slot == start) start = r.reversed ? last : followed;  // a reversed start runs from its far end
   }
   return true;
 }
@@ -128,20 +131,41 @@ bool StartPointValid(const std::vector<ElementRecord>& table, int32_t slot, Poin
 std::vector<RunningElement> WalkContour(const std::vector<ElementRecord>& table, int32_t start, Point at) {
   std::vector<RunningElement> walk;
   if (!StartPointValid(table, start, at)) return walk;
+  // Every end point by x, so that the elements at a point are found without scanning the table.
+  struct End {
+    double x;
+    int32_t slot;
+    bool isEnd;
+  };
+  std::vector<End> ends;
+  const int32_t top = std::min<int32_t>(kMaxEntitySlot, static_cast<int32_t>(table.size()) - 1);
+  for (int32_t slot = 1; slot <= top; ++slot) {
+    if (table[slot].kind == EntityKind::Empty) continue;
+    ends.push_back({table[slot].Start().x, slot, false});
+    ends.push_back({table[slot].End().x, slot, true});
+  }
+  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
+  // The lowest slot other than `current` with an end point at p; its start point wins over its end.
+  auto follower = [&](Point p, int32_t current) {
+    RunningElement best{0, false};
+    auto it = std::lower_bound(ends.begin(), ends.end(), p.x - kSamePointDistance,
+                               [](const End& e, double x) { return e.x < x; });
+    for (; it != ends.end() && it->x <= p.x + kSamePointDistance; ++it) {
+      if (it->slot == current) continue;
+      const ElementRecord& e = table[it->slot];
+      if (!Near(it->isEnd ? e.End() : e.Start(), p)) continue;
+      const bool reversed = it->isEnd && !Near(e.Start(), p);
+      if (best.slot == 0 || it->slot < best.slot || (it->slot == best.slot && !reversed)) best = {it->slot, reversed};
+    }
+    return best;
+  };
   std::vector<uint8_t> seen(table.size(), 0);
   RunningElement current{start, !Near(table[start].Start(), at) && Near(table[start].End(), at)};
-  const int32_t top = std::min<int32_t>(kMaxEntitySlot, static_cast<int32_t>(table.size()) - 1);
   while (true) {
     walk.push_back(current);
     seen[current.slot] = 1;
     const ElementRecord& e = table[current.slot];
-    const Point end = current.reversed ? e.Start() : e.End();
-    RunningElement next{0, false};
-    for (int32_t slot = 1; slot <= top && next.slot == 0; ++slot) {
-      if (slot == current.slot || table[slot].kind == EntityKind::Empty) continue;
-      if (Near(table[slot].Start(), end)) next = {slot, false};
-      else if (Near(table[slot].End(), end)) next = {slot, true};
-    }
+    const RunningElement next = follower(current.reversed ? e.Start() : e.End(), current.slot);
     if (next.slot == 0 || next.slot == start || seen[next.slot]) break;
     current = next;
   }

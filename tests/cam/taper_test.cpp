@@ -379,6 +379,26 @@ TEST_F(MatchTest, SquareAndCircleGetEqualCountsAndFractions) {
   }
 }
 
+TEST_F(MatchTest, ManySidedPolygonUnderACircleSplitsTheCircleOnce) {
+  constexpr int kSides = 2000;
+  for (int k = 0; k < kSides; ++k) {
+    const Point a = test::AtAngle({0, 0}, 10, 360.0 * k / kSides), b = test::AtAngle({0, 0}, 10, 360.0 * (k + 1) / kSides);
+    AddLine(d, a.x, a.y, b.x, b.y);
+  }
+  SwapContours(d);
+  AddCircle(d, 0, 0, 12);
+  SwapContours(d);
+  d.lowerStartSlot = 1;
+  d.lowerStartX = 10;
+  d.lowerStartY = 0;
+  d.upperStartSlot = 1;
+  d.upperStartX = -12;
+  d.upperStartY = 0;
+  ASSERT_TRUE(MatchCorrespondence(d));
+  EXPECT_EQ(WalkContour(d.inactive, d.upperStartSlot, {-12, 0}).size(), static_cast<size_t>(kSides));
+  EXPECT_EQ(WalkContour(EntityElements(d), 1, {10, 0}).size(), static_cast<size_t>(kSides));
+}
+
 TEST_F(MatchTest, MissingOrMovedStartPointsChangeNothing) {
   for (int32_t variant = 0; variant < 3; ++variant) {
     SCOPED_TRACE(variant);
