@@ -2,7 +2,8 @@
 // scan of every slot for each end-point look-up (the way the look-ups were first written), to show
 // what the index buys. Cases: one closed outline of 9000 lines stored in shuffled slot order and
 // direction, and a drawing of 99 toothed outlines (96 lines and arcs each) with one path per outline.
-// Contour tracing of the large outline is timed as well.
+// Contour tracing of the large outline is timed as well, and the taper contour of the large outline with
+// the upper path generated beside the lower one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "files/undo_history.h"
 #include "geometry/contour_tracing.h"
 #include "cam/generate_path.h"
+#include "cam/inactive_path.h"
+#include "cam/taper_contour.h"
 #include "cam/path_definition.h"
 #include "cam/work_table.h"
 #include "model/entity_table.h"
@@ -153,6 +156,34 @@ void BM_TraceContours9000Outline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TraceContours9000Outline)->Unit(benchmark::kMillisecond);
+
+// The upper contour of the 9000-line outline under a whole taper of 1 degree on a 40 mm part, and the
+// upper path generated beside the lower one (single pass), as the controller file writer runs it.
+std::unique_ptr<Document> TaperedOutline() {
+  auto doc = ShuffledOutline();
+  doc->wholeTaperOn = 1;
+  doc->wholeTaperDeg = 1.0;
+  return doc;
+}
+
+void BM_TaperContour9000Outline(benchmark::State& state) {
+  auto doc = TaperedOutline();
+  for (auto _ : state)
+    if (!GenerateTaperContour(*doc, 40.0)) state.SkipWithError("taper refused");
+}
+BENCHMARK(BM_TaperContour9000Outline)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateInactivePath9000Outline(benchmark::State& state) {
+  auto doc = TaperedOutline();
+  if (!GenerateTaperContour(*doc, 40.0)) state.SkipWithError("taper refused");
+  for (auto _ : state) {
+    auto copy = std::make_unique<Document>(*doc);
+    ClearWorkTable(*copy);
+    if (GenerateInactivePath(*copy, 0) != 1) state.SkipWithError("generation failed");
+    benchmark::DoNotOptimize(copy->inactiveWork.data());
+  }
+}
+BENCHMARK(BM_GenerateInactivePath9000Outline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zantor
