@@ -27,7 +27,7 @@ struct Options3B {
 int Run3B(const Options3B& options) {
   CliSession session;
   if (!session.Load(options.input)) return kExitFailure;
-  if (!ApplyPathPlanOptions(session.doc(), options.plan)) return kExitFailure;
+  if (!ApplyPathPlanOptions(session.doc(), options.plan, session.home())) return kExitFailure;
   if (!ApplyTaperOptions(session.doc(), options.taper)) return kExitFailure;
   if (HasInactiveContour(session.doc())) session.doc().ui->Echo(kProgramHasNoTaper);
   return session.Write3B(options.output) ? kExitSuccess : kExitFailure;

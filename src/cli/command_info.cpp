@@ -167,6 +167,7 @@ Report PassHeader(const Document& doc) {
       {"cutOffOffsetUm", doc.passOffsetUm[kCutOffOffsetIndex]},
       {"cutOffMode", doc.cutOffMode},
       {"punchDieMode", doc.punchDieMode},
+      {"passParams", doc.passParams},
   };
 }
 

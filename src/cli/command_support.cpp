@@ -13,6 +13,7 @@
 #include "files/load_file.h"
 #include "files/file_commands.h"
 #include "files/file_names.h"
+#include "files/initialise_document.h"
 #include "files/settings_files.h"
 #include "files/undo_history.h"
 #include "output/write_program_3b.h"
@@ -51,12 +52,20 @@ void AddDrawingInput(CLI::App& command, DrawingInput& input, const std::string& 
       [&input](DxfUnits units) { input.units = units; });
 }
 
-CliSession::CliSession() : document(NewDocument()) {
+CliSession::CliSession(const fs::path& home)
+    : document(NewDocument()), homeDir(home.empty() ? ResolveProgramDir() : home) {
   document->ui = &ui;
-  document->programDir = ResolveProgramDir();
-  ReadSettings(*document);
   scratchDir = MakeScratchDir();
-  document->programDir = scratchDir;
+  if (home.empty()) {
+    document->programDir = homeDir;
+    ReadSettings(*document);
+    document->programDir = scratchDir;
+    return;
+  }
+  document->programDir = homeDir;
+  if (scratchDir.empty()) return;  // not Ready: the home's own history is never touched
+  document->tempDir = scratchDir / "temp";
+  InitialiseDocument(*document);
 }
 
 CliSession::~CliSession() {

@@ -30,15 +30,22 @@ void AddDrawingInput(CLI::App& command, DrawingInput& input, const std::string& 
 
 /// A document with the settings of the program folder (ResolveProgramDir) and messages on stderr. Its
 /// undo snapshots go to a private folder removed with the session, so the history of a window program
-/// using the same program folder is never touched.
+/// using the same program folder is never touched. Without a home the work files are written into that
+/// private folder too; with one, the document works in `home` as the window program does (working
+/// folders made, the example library installed, settings, libraries and work files read and written
+/// there), only the snapshots stay private.
 class CliSession {
  public:
-  CliSession();
+  explicit CliSession(const std::filesystem::path& home = {});
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
 
   Document& doc() { return *document; }
+  /// False when the private folder could not be made; nothing should be run then.
+  bool Ready() const { return !scratchDir.empty(); }
+  /// The program folder whose settings and process libraries the session reads.
+  const std::filesystem::path& home() const { return homeDir; }
   /// Loads a file as the open command does; false, with the reason on stderr, unless it was loaded.
   bool Load(const DrawingInput& input);
   /// Saves in the format the ending of path names, with the checks of the command that writes it (a
@@ -53,6 +60,7 @@ class CliSession {
   StderrUi ui;
   std::unique_ptr<Document> document;
   std::filesystem::path scratchDir;
+  std::filesystem::path homeDir;
 };
 
 }  // namespace zantor::cli

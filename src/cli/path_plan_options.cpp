@@ -9,6 +9,7 @@
 #include "cam/pass_cut_back.h"
 #include "cam/pass_plan.h"
 #include "cli/read_option.h"
+#include "technology/process_dialog.h"
 
 namespace zantor::cli {
 namespace {
@@ -57,6 +58,28 @@ std::optional<int32_t> PositiveWholeNumber(const std::string& text) {
   return number && *number > 0 ? number : std::nullopt;
 }
 
+/// "DIR,MATERIAL,THICKNESS,RA": the library folder, then the material (which may hold commas, as
+/// "(SKD11,Cr12)" does), the thickness and the Ra.
+std::optional<ProcessChoice> Process(const std::string& text) {
+  const size_t first = text.find(',');
+  const size_t last = text.rfind(',');
+  const size_t middle = last == std::string::npos || last == 0 ? std::string::npos : text.rfind(',', last - 1);
+  if (first == std::string::npos || middle == std::string::npos || middle <= first) return std::nullopt;
+  ProcessChoice choice;
+  const std::string folder = text.substr(0, first);
+  if (folder == "user") {
+    choice.library = ProcessLibrary::User;
+  } else if (folder == "best") {
+    choice.library = ProcessLibrary::Best;
+  } else if (folder != "gongyi") {
+    return std::nullopt;
+  }
+  choice.material = text.substr(first + 1, middle - first - 1);
+  choice.thickness = text.substr(middle + 1, last - middle - 1);
+  choice.ra = text.substr(last + 1);
+  return choice;
+}
+
 /// Reads one of two words as 0 or 1.
 std::function<std::optional<int32_t>(const std::string&)> OneOf(std::string zero, std::string one) {
   return [zero, one](const std::string& text) -> std::optional<int32_t> {
@@ -93,23 +116,29 @@ void AddPathPlanOptions(CLI::App& command, PathPlanOptions& o) {
                          OneOf("left", "right"), [&o](int32_t side) { o.side = side; });
   AddReadOption<int32_t>(command, "--join", "arc|line", "how compensated elements are joined at corners",
                          OneOf("arc", "line"), [&o](int32_t byLine) { o.joinByLine = byLine; });
-  AddReadOption<std::vector<int32_t>>(command, "--passes", "O1,O2,...",
-                                      "the offsets of a multi-pass cut, in whole micrometres", WholeNumbers,
-                                      [&o](std::vector<int32_t> um) { o.passOffsetsUm = std::move(um); });
+  CLI::Option* passes = AddReadOption<std::vector<int32_t>>(
+      command, "--passes", "O1,O2,...", "the offsets of a multi-pass cut, in whole micrometres", WholeNumbers,
+      [&o](std::vector<int32_t> um) { o.passOffsetsUm = std::move(um); });
   CLI::Option* punch = command.add_flag_callback("--punch", [&o] { o.punchDieMode = 1; }, "the part is a punch");
   CLI::Option* die = command.add_flag_callback("--die", [&o] { o.punchDieMode = 2; }, "the part is a die");
   punch->excludes(die);
-  AddReadOption<int32_t>(command, "--cut-off-offset", "UM", "the offset of the cut-off pass", WholeNumber,
-                         [&o](int32_t um) { o.cutOffOffsetUm = um; });
+  CLI::Option* cutOffOffset = AddReadOption<int32_t>(command, "--cut-off-offset", "UM", "the offset of the cut-off pass",
+                                                     WholeNumber, [&o](int32_t um) { o.cutOffOffsetUm = um; });
   AddReadOption<int32_t>(command, "--cut-off", "once|each", "the cut-off after the last pass or after each",
                          OneOf("once", "each"), [&o](int32_t mode) { o.cutOffMode = mode; });
   AddReadOption<Point>(command, "--cut-back", "X,Y", "the cut-back position", Position,
                        [&o](Point at) { o.cutBack = at; });
   AddReadOption<int32_t>(command, "--clear-corner", "UM", "clear corners of this depth in whole micrometres",
                          PositiveWholeNumber, [&o](int32_t um) { o.clearCornerUm = um; });
+  AddReadOption<ProcessChoice>(command, "--process", "DIR,MATERIAL,THICKNESS,RA",
+                               "the passes of a process library (DIR gongyi, user or best) of the program folder, "
+                               "stored as 加工工艺设定 stores them; with --punch or --die and --cut-off",
+                               Process, [&o](ProcessChoice choice) { o.process = std::move(choice); })
+      ->excludes(passes)
+      ->excludes(cutOffOffset);
 }
 
-bool ApplyPathPlanOptions(Document& doc, const PathPlanOptions& o) {
+bool ApplyPathPlanOptions(Document& doc, const PathPlanOptions& o, const std::filesystem::path& home) {
   if (o.joinByLine) doc.settings.joinByLine = *o.joinByLine;
   if (!o.paths.empty()) {
     PathDefinition state;
@@ -124,7 +153,12 @@ bool ApplyPathPlanOptions(Document& doc, const PathPlanOptions& o) {
       if (o.side) doc.pathOffsetSide[p] = *o.side;
     }
   }
-  if (!o.passOffsetsUm.empty() || o.punchDieMode != 0) {
+  if (o.process) {
+    const int32_t cutOffMode = o.cutOffMode == 0 || o.cutOffMode == 1 ? o.cutOffMode : doc.cutOffMode;
+    if (!ApplyLibraryProcess(doc, home, o.process->library, o.process->material, o.process->thickness,
+                             o.process->ra, o.punchDieMode == 1 ? 1 : 2, cutOffMode))
+      return false;
+  } else if (!o.passOffsetsUm.empty() || o.punchDieMode != 0) {
     MultiPassPlan plan;
     plan.passCount = static_cast<int32_t>(o.passOffsetsUm.size());
     plan.punchDieMode = o.punchDieMode;

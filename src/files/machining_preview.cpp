@@ -11,6 +11,7 @@
 #include "files/drawing_file.h"
 #include "files/file_commands.h"
 #include "files/load_file.h"
+#include "files/undo_history.h"
 #include "geometry/primitives.h"
 
 namespace zantor {
@@ -19,7 +20,7 @@ namespace {
 constexpr char kNoPath[] = "请先定义加工路径！";
 constexpr char kDieWithCutBack[] = "您选择了凹模，但是又定义了反切位置.";
 
-std::filesystem::path BackupPath(const Document& doc) { return doc.programDir / "temp" / "bak.dgr"; }
+std::filesystem::path BackupPath(const Document& doc) { return TempFolder(doc) / "bak.dgr"; }
 
 /// Loads the drawing saved before the generation and gives the document path back.
 void RestoreBackup(Document& doc, const PreviewBackup& backup) {

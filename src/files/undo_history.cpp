@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempFolder(const Document& doc) { return doc.programDir / "temp"; }
-
 int32_t Following(int32_t number) { return number % kSnapshotCount + 1; }
 int32_t Preceding(int32_t number) { return number == 1 ? kSnapshotCount : number - 1; }
 
@@ -57,6 +55,8 @@ void OpenUpFolders(const fs::path& folder) {
 }
 
 }  // namespace
+
+fs::path TempFolder(const Document& doc) { return doc.tempDir.empty() ? doc.programDir / "temp" : doc.tempDir; }
 
 fs::path SnapshotPath(const Document& doc, int32_t number) {
   return TempFolder(doc) / (std::to_string(number) + ".dgr");

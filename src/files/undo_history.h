@@ -12,7 +12,10 @@ namespace zantor {
 
 constexpr int32_t kSnapshotCount = 49;
 
-/// programDir/temp/<number>.dgr
+/// Where the undo snapshots and the hand-off backup go: doc.tempDir, or programDir/temp without one.
+std::filesystem::path TempFolder(const Document& doc);
+
+/// <TempFolder>/<number>.dgr
 std::filesystem::path SnapshotPath(const Document& doc, int32_t number);
 
 /// A fresh, cleared document on the heap whose edits write their snapshots into this history.

@@ -188,6 +188,7 @@ struct Document {
   // --- Program-wide state carried with the document ------------------------------------------------
   SystemSettings settings;
   std::filesystem::path programDir;  // working folders temp/, work/, user/, best/ live here
+  std::filesystem::path tempDir;     // undo snapshots and the hand-off backup; programDir/temp when empty
   HistoryRing history;
   SnapshotWriter snapshotWriter = nullptr;
   Ui* ui = &silentUi;

@@ -246,7 +246,8 @@ bool ConfirmProcessDialog(Document& doc, Cjiaggy& dialog) {
   return true;
 }
 
-bool ApplyLibraryProcess(Document& doc, ProcessLibrary library, const std::string& material,
+bool ApplyLibraryProcess(Document& doc, const std::filesystem::path& libraryHome, ProcessLibrary library,
+                         const std::string& material,
                          const std::string& thickness, const std::string& ra, int32_t punchDieMode,
                          int32_t cutOffMode) {
   Cjiaggy dialog = OpenProcessDialog(doc);
@@ -261,11 +262,13 @@ bool ApplyLibraryProcess(Document& doc, ProcessLibrary library, const std::strin
     Refuse(doc, file.refusal);
     return false;
   }
-  if (!ReadLibraryFile(doc.programDir, library, file.name)) {
+  const std::optional<ProcessTable> table = ReadLibraryFile(libraryHome, library, file.name);
+  if (!table) {
     Refuse(doc, "没有找到工艺文件" + std::string(LibraryFolder(library)) + "/" + file.name + "!");
     return false;
   }
-  FindProcess(doc, dialog, library);
+  dialog.passCount = table->passCount;
+  dialog.cells = table->cells;
   return ConfirmProcessDialog(doc, dialog);
 }
 

@@ -96,10 +96,11 @@ void ChooseProcessPunchDie(Document& doc, Cjiaggy& dialog, int32_t punchDieMode)
 bool ConfirmProcessDialog(Document& doc, Cjiaggy& dialog);
 
 /// What "确认" does with the table of a library file, without the dialog: the file of the material,
-/// thickness and Ra is found in the library and stored as the plan, with punch or die and the cut-off
-/// mode given. The dialog's refusals are shown; a missing file is refused with "没有找到工艺文件...".
-/// True when the plan was stored.
-bool ApplyLibraryProcess(Document& doc, ProcessLibrary library, const std::string& material,
+/// thickness and Ra is read from the library under `libraryHome` (a program folder) and stored as the
+/// plan, with punch or die and the cut-off mode given; the work files go to doc.programDir. The
+/// dialog's refusals are shown; a missing file is refused with "没有找到工艺文件...". True when stored.
+bool ApplyLibraryProcess(Document& doc, const std::filesystem::path& libraryHome, ProcessLibrary library,
+                         const std::string& material,
                          const std::string& thickness, const std::string& ra, int32_t punchDieMode,
                          int32_t cutOffMode);
 

@@ -480,17 +480,17 @@ TEST_F(ProcessDialogTest, LibraryTableAppliedWithoutTheDialog) {
   FillTable(library, 2);
   ui.AnswerNextDialog([](DialogRequest&) { return true; });
   StoreProcess(*doc, library, ProcessLibrary::Best);
-  ASSERT_TRUE(ApplyLibraryProcess(*doc, ProcessLibrary::Best, "S45C", "40", "1.0", 1, 0));
+  ASSERT_TRUE(ApplyLibraryProcess(*doc, dir, ProcessLibrary::Best, "S45C", "40", "1.0", 1, 0));
   EXPECT_EQ(doc->passCount, 2);
   EXPECT_EQ(doc->punchDieMode, 1);
   EXPECT_EQ(doc->passOffsetUm[0], 110);
   EXPECT_EQ(doc->passOffsetUm[kCutOffOffsetIndex], 130);
   EXPECT_EQ(WorkFile("jiagcs.txt"), "S45C\r\n40\r\n1.0\r\n");
 
-  EXPECT_FALSE(ApplyLibraryProcess(*doc, ProcessLibrary::User, "S45C", "40", "1.0", 2, 0));
+  EXPECT_FALSE(ApplyLibraryProcess(*doc, dir, ProcessLibrary::User, "S45C", "40", "1.0", 2, 0));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "没有找到工艺文件user/0004010.txt!");
-  EXPECT_FALSE(ApplyLibraryProcess(*doc, ProcessLibrary::User, "S45C", "../40", "1.0", 2, 0));
+  EXPECT_FALSE(ApplyLibraryProcess(*doc, dir, ProcessLibrary::User, "S45C", "../40", "1.0", 2, 0));
   EXPECT_EQ(ui.messages.back().text, "厚度错误!");
   EXPECT_EQ(doc->passCount, 2);
 }
