@@ -16,6 +16,7 @@
 #include "files/initialise_document.h"
 #include "files/settings_files.h"
 #include "files/undo_history.h"
+#include "files/working_folders.h"
 #include "output/write_program_3b.h"
 #include "platform/program_dir.h"
 
@@ -24,13 +25,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A new folder with an empty temp/ inside; empty when it cannot be made.
+/// A new folder with the empty working folders inside; empty when it cannot be made.
 fs::path MakeScratchDir() {
   std::error_code ec;
   std::string pattern = (fs::temp_directory_path(ec) / "zantor-cli-XXXXXX").string();
   if (ec || !mkdtemp(pattern.data())) return {};
   const fs::path dir = pattern;
-  if (!fs::create_directory(dir / "temp", ec)) {
+  PrepareWorkingFolders(dir);
+  if (!fs::is_directory(dir / "temp", ec)) {
     fs::remove_all(dir, ec);
     return {};
   }

@@ -20,7 +20,7 @@ std::string PlateJob(const fs::path& drawing, const fs::path& program) {
          "save " + drawing.string() + "\n"
          "menu 加工路径\ntype 5,5\nkey Enter\n"
          "dialog 钼丝补偿量=100 button=右 ok\n"
-         "type 0,5\nkey Enter\nanswer 确定\ntype 0,30\nkey Enter\n"
+         "type 0,0\nkey Enter\nanswer 确定\ntype 0,30\nkey Enter\n"
          "dialog 材料=S45C 厚度=40 Ra值=1.0 button=查找普通工艺 凸凹模=凹模 ok\nmenu 加工工艺\n"
          "save " + program.string() + "\n";
 }
@@ -52,7 +52,7 @@ TEST_F(ProcessCliTest, ScriptInItsOwnHomeUsesTheExampleLibraryAndThe3BCommandAgr
   fs::create_directories(home / "gongyi");
   fs::copy_file(own / "gongyi" / "0004010.txt", home / "gongyi" / "0004010.txt");
   const fs::path again = scratch / "again.3b";
-  const CliRun command = Run({"3b", drawing.string(), "-o", again.string(), "--path", "5,5,0,5,0,30", "--offset",
+  const CliRun command = Run({"3b", drawing.string(), "-o", again.string(), "--path", "5,5,0,0,0,30", "--offset",
                               "100", "--side", "right", "--die", "--process", "gongyi,S45C,40,1.0"});
   ASSERT_EQ(command.status, 0) << command.err;
   EXPECT_EQ(test::ReadFileBytes(again), text);
@@ -71,7 +71,7 @@ TEST_F(ProcessCliTest, ProcessOptionRefusals) {
                 .status,
             0);
   const std::vector<std::string> base = {"3b", drawing.string(), "-o", (scratch / "p.3b").string(), "--path",
-                                         "5,5,0,5,0,30", "--die"};
+                                         "5,5,0,0,0,30", "--die"};
   const auto with = [&base](std::vector<std::string> more) {
     std::vector<std::string> args = base;
     args.insert(args.end(), more.begin(), more.end());
