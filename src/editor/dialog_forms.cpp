@@ -6,6 +6,8 @@
 
 #include "cam/path_dialogs.h"
 #include "cam/taper_contour.h"
+#include "controller/transfer_commands.h"
+#include "controller/wireless_commands.h"
 #include "editor/editing_commands.h"
 #include "editor/measure_commands.h"
 #include "editor/pass_plan_forms.h"
@@ -81,6 +83,37 @@ DialogForm OffsetModeForm(OffsetModeRequest& r) {
   return form;
 }
 
+DialogForm TransferModeForm(TransferModeRequest& r) {
+  DialogForm form;
+  form.caption = "提示";
+  form.fields = {Text("起始段", r.startLine)};
+  auto choose = [&r](TransferMode mode) {
+    r.mode = mode;
+    if (r.chooseMode) r.chooseMode(mode);
+  };
+  form.buttons = {Button("同步", [choose] { choose(TransferMode::Sync); }),
+                  Button("应答", [choose] { choose(TransferMode::Answer); })};
+  return form;
+}
+
+/// The transfer windows: "传 送" closes the window when it sent the program.
+DialogForm TransferWindowForm(TransferWindowRequest& r, std::string caption) {
+  DialogForm form;
+  form.caption = std::move(caption);
+  form.okText = "传 送";
+  form.buttons = {Button("载入3B文件", [&r] { r.load(r); })};
+  form.accept = [&r] { return r.send(r); };
+  return form;
+}
+
+DialogForm WirelessDevicesForm(WirelessDevicesRequest& r) {
+  DialogForm form;
+  form.caption = "无线传输";
+  form.okText = "确 定";
+  form.buttons = {Button("搜 索", [&r] { r.search(r); })};
+  return form;
+}
+
 DialogForm ParametersForm(SystemParametersRequest& r) {
   DialogForm form;
   form.caption = "系统参数";
@@ -151,6 +184,10 @@ std::optional<DialogForm> FormOf(DialogRequest& request) {
   if (auto* r = dynamic_cast<Cjiaggy*>(&request)) return ProcessForm(*r);
   if (auto* r = dynamic_cast<RowNumberRequest*>(&request)) return RowNumberForm(*r);
   if (auto* r = dynamic_cast<StoreProcessRequest*>(&request)) return StoreProcessForm(*r);
+  if (auto* r = dynamic_cast<TransferModeRequest*>(&request)) return TransferModeForm(*r);
+  if (auto* r = dynamic_cast<WirelessSendRequest*>(&request)) return TransferWindowForm(*r, "无线传送");
+  if (auto* r = dynamic_cast<TransferWindowRequest*>(&request)) return TransferWindowForm(*r, r->caption);
+  if (auto* r = dynamic_cast<WirelessDevicesRequest*>(&request)) return WirelessDevicesForm(*r);
   return std::nullopt;
 }
 

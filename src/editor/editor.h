@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/transfer_commands.h"
 #include "files/machining_preview.h"
 #include "editor/command_session.h"
 #include "editor/property_panel.h"
@@ -131,6 +132,7 @@ struct Editor {
   PreviewCache previewCache;      // the machining preview's last drawing
   double filletRadius = 0.0;      // the last fillet radius typed, used when the answer is empty or tiny
   double workpieceHeight = 0.0;   // the height given to the cut-area query
+  PortLink port;                  // the parallel port of the transfers
 };
 
 }  // namespace zantor

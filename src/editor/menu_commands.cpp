@@ -3,6 +3,8 @@
 
 #include "cam/contour_check.h"
 #include "cam/upper_lower.h"
+#include "controller/transfer_commands.h"
+#include "controller/wireless_commands.h"
 #include "editor/advanced_commands.h"
 #include "editor/command_families.h"
 #include "editor/command_state.h"
@@ -101,10 +103,10 @@ const MenuAction kActions[] = {
     {"暂停点", nullptr},
     {"路径阵列复制", nullptr},
     {"切入圆弧", nullptr},
-    {"无线传输", nullptr},
-    {"同步传输", nullptr},
-    {"应答传输", nullptr},
-    {"开始传送", nullptr},
+    {"无线传输", [](Editor& e) { ResetCommand(e); WirelessTransferCommand(e.doc); return Done(); }},
+    {"同步传输", [](Editor& e) { ResetCommand(e); TransferWindowCommand(e.doc, e.port, TransferMode::Sync); return Done(); }},
+    {"应答传输", [](Editor& e) { ResetCommand(e); TransferWindowCommand(e.doc, e.port, TransferMode::Answer); return Done(); }},
+    {"开始传送", [](Editor& e) { ResetCommand(e); StartTransferCommand(e.doc, e.port); return Done(); }},
 };
 
 const MenuAction* FindAction(std::string_view plain) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "controller/transfer_commands.h"
 #include "editor/dialog_forms.h"
 #include "editor/file_menu_commands.h"
 #include "files/import_commands.h"
@@ -117,6 +118,10 @@ bool ScriptUi::RunDialog(DialogRequest& request) {
   if (auto* editor = dynamic_cast<OpenInTextEditorRequest*>(&request)) {
     out_ << "editor: " << editor->path.string() << '\n';
     return true;
+  }
+  if (auto* progress = dynamic_cast<TransferProgressRequest*>(&request)) {
+    out_ << "transfer: " << progress->job->Total() << " symbols\n";  // the caller waits for the end
+    return false;
   }
   if (dynamic_cast<PrintRequest*>(&request)) {
     out_ << "print: view\n";  // reported only: a script has no printer

@@ -225,10 +225,15 @@ std::string WithCrLf(std::string_view text) {
   return out;
 }
 
-/// The imported program as it was read (work/ssl.3b) and a stop; nc.3b and cord.txt rewritten.
-int32_t WriteImportedProgram(Document& doc, const fs::path& path) {
+/// The imported program as it was read (work/ssl.3b) and a stop.
+std::string ImportedProgramText(const Document& doc) {
   const std::optional<std::string> imported = ReadWholeFile(doc.programDir / "work" / "ssl.3b");
-  if (!WriteOutputFile(doc, path, WithCrLf(imported.value_or("")) + "D\r\n")) return kProgramNotWritten;
+  return WithCrLf(imported.value_or("")) + "D\r\n";
+}
+
+/// The imported program written back; nc.3b and cord.txt rewritten.
+int32_t WriteImportedProgram(Document& doc, const fs::path& path) {
+  if (!WriteOutputFile(doc, path, ImportedProgramText(doc))) return kProgramNotWritten;
   WriteFileAtomically(doc.programDir / "cord.txt", "0\r\n0\r\n");
   WriteFileAtomically(doc.programDir / "nc.3b", EntityTableProgram(doc));
   return kProgramWritten;
@@ -245,6 +250,11 @@ std::optional<std::string> Program3BText(Document& doc) {
   std::optional<ProgramText> program = PathsProgramText(doc, false);
   if (!program) return std::nullopt;
   return std::move(program->text);
+}
+
+std::optional<std::string> ProgramFileText(Document& doc) {
+  if (doc.programImportShown && doc.pathCount == 0) return ImportedProgramText(doc);
+  return Program3BText(doc);
 }
 
 int32_t WriteProgram3B(Document& doc, const fs::path& path) {

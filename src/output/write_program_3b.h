@@ -26,6 +26,10 @@ int32_t WriteProgram3B(Document& doc, const std::filesystem::path& path);
 /// nullopt when generation failed (after its message). Nothing is written to disk.
 std::optional<std::string> Program3BText(Document& doc);
 
+/// The text WriteProgram3B would write to a file other than nc.3b: the imported program written back,
+/// or every path generated (nullopt when generation failed, after its message). Nothing is written.
+std::optional<std::string> ProgramFileText(Document& doc);
+
 /// WriteProgram3B for the save commands: true when the program was written.
 bool Save3BProgram(Document& doc, const std::filesystem::path& path);
 
