@@ -18,6 +18,8 @@
 #include "cam/pass_plan_dialogs.h"
 #include "cam/path_dialogs.h"
 #include "cam/taper_contour.h"
+#include "controller/transfer_commands.h"
+#include "controller/wireless_commands.h"
 #include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
 #include "editor/measure_commands.h"
@@ -150,6 +152,12 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* store = dynamic_cast<StoreProcessRequest*>(&request)) return RunStoreProcessDialog(parent, *store);
   if (auto* taper = dynamic_cast<TaperTypeRequest*>(&request)) return RunTaperTypeDialog(parent, *taper);
   if (dynamic_cast<PrintRequest*>(&request)) return RunPrintDialog(parent, editor);
+  if (auto* mode = dynamic_cast<TransferModeRequest*>(&request)) return RunTransferModeDialog(parent, *mode);
+  if (auto* progress = dynamic_cast<TransferProgressRequest*>(&request))
+    return RunTransferProgressDialog(parent, *progress);
+  if (auto* wireless = dynamic_cast<WirelessSendRequest*>(&request)) return RunTransferWindow(parent, *wireless, false);
+  if (auto* window = dynamic_cast<TransferWindowRequest*>(&request)) return RunTransferWindow(parent, *window, true);
+  if (auto* devices = dynamic_cast<WirelessDevicesRequest*>(&request)) return RunWirelessDevicesDialog(parent, *devices);
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));
   return false;

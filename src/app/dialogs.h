@@ -24,6 +24,10 @@ struct Cjiaggy;
 struct RowNumberRequest;
 struct StoreProcessRequest;
 struct TaperTypeRequest;
+struct TransferModeRequest;
+struct TransferProgressRequest;
+struct TransferWindowRequest;
+struct WirelessDevicesRequest;
 
 /// Shows the dialog of the request and edits it in place; true when accepted. A request of a kind
 /// without a dialog is refused.
@@ -54,6 +58,15 @@ bool RunOffsetModeDialog(QWidget* parent, OffsetModeRequest& request);
 /// "斜度类型": each of "X方向", "Y方向" and "法向" chooses and closes it; Esc or the close box chooses
 /// nothing (false).
 bool RunTaperTypeDialog(QWidget* parent, TaperTypeRequest& request);
+/// "开始传送"'s choice of handshake and start line: true on "确定".
+bool RunTransferModeDialog(QWidget* parent, TransferModeRequest& request);
+/// The progress of a running transfer with its cancel button; returns once the transfer has ended or
+/// was cancelled (the caller waits for the worker).
+bool RunTransferProgressDialog(QWidget* parent, TransferProgressRequest& request);
+/// The transfer window (without a title bar for the wireless send window): true when a transfer closed it.
+bool RunTransferWindow(QWidget* parent, TransferWindowRequest& request, bool titleBar);
+/// "无线传输": true when closed with "确 定".
+bool RunWirelessDevicesDialog(QWidget* parent, WirelessDevicesRequest& request);
 /// The print dialog; on OK the picture the view paints is printed. True when printed.
 bool RunPrintDialog(QWidget* parent, Editor& editor);
 

@@ -14,7 +14,7 @@
 #include "app/icons.h"
 #include "app/menu_tables.h"
 #include "app/side_panels.h"
-#include "controller/port_driver.h"
+#include "controller/transfer_commands.h"
 #include "editor/command_state.h"
 #include "editor/file_menu_commands.h"
 #include "editor/menu_commands.h"
@@ -27,6 +27,7 @@ namespace {
 
 const char kTitle[] = "ZANTOR（绘图）编程系统";
 const char kCloseQuestion[] = "文件没保存,是否退出工程?";
+const char kStopTransferQuestion[] = "正在传送程序，停止传送并退出吗?";
 
 }  // namespace
 
@@ -215,8 +216,8 @@ QString CMainFrame::PaneText(int pane) const {
 }
 
 void CMainFrame::SetPortDriver(PortDriver* driver, bool loaded) {
-  portDriver_ = driver;
-  portDriverLoaded_ = loaded;
+  editor_->port.port = driver;
+  editor_->port.loaded = loaded;
 }
 
 void CMainFrame::InitialiseView() {
@@ -243,13 +244,24 @@ void CMainFrame::AfterCommand() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (!exitConfirmed_ && doc_->entities[1].Occupied()) {
-    if (ui_.MessageBox("提示!", kCloseQuestion, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes) {
+  PortLink& link = editor_->port;
+  if (link.running) {
+    if (ui_.MessageBox("提示!", kStopTransferQuestion, MessageButtons::YesNo, MessageIcon::Question) !=
+        MessageAnswer::Yes) {
       event->ignore();
       return;
     }
-    if (portDriverLoaded_ && portDriver_) portDriver_->Shutdown();
+    // The worker owns the port while it sends: it ends before the port is released.
+    link.running->Cancel();
+    link.running->Join();
   }
+  if (!exitConfirmed_ && doc_->entities[1].Occupied() &&
+      ui_.MessageBox("提示!", kCloseQuestion, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes) {
+    event->ignore();
+    return;
+  }
+  if (link.loaded && link.port) link.port->Shutdown();
+  link.loaded = false;
   event->accept();
 }
 

@@ -50,7 +50,8 @@ class CMainFrame : public QMainWindow {
   /// The text of a status pane.
   QString PaneText(int pane) const;
 
-  /// The port driver that start-up loaded; released on closing after the closing question.
+  /// The port driver start-up made and whether it opened the port; released on closing, after a running
+  /// transfer has ended.
   void SetPortDriver(PortDriver* driver, bool loaded);
 
   // Commands of the shell.
@@ -88,8 +89,6 @@ class CMainFrame : public QMainWindow {
   QToolBar* editBar_ = nullptr;
   QtUi::Targets targets_;
   std::vector<std::pair<QAction*, bool (*)(CMainFrame&)>> checkedActions_;
-  PortDriver* portDriver_ = nullptr;
-  bool portDriverLoaded_ = false;
   bool exitConfirmed_ = false;
 };
 

@@ -13,6 +13,8 @@
 #include "app/main_frame.h"
 #include "app/qt_ui.h"
 #include "controller/port_driver.h"
+#include "controller/transfer_commands.h"
+#include "controller/transfer_files.h"
 #include "platform/instance_lock.h"
 #include "platform/program_dir.h"
 
@@ -25,12 +27,6 @@ std::string SecondCopyMessage(const std::filesystem::path& programDir) {
   return "ZANTOR已经在运行，并使用程序目录\n" + programDir.string() +
          "\n同一程序目录只能运行一个ZANTOR，否则会删除正在运行的程序的撤销记录。\n"
          "如需同时运行第二个ZANTOR，请用环境变量 ZANTOR_HOME 指定另一个程序目录。";
-}
-
-std::string PortAccessNote() {
-  const std::string device = ParallelPortDevice();
-  return "并口 " + device + " 无法打开，并口传输不可用。授权方法：sudo modprobe ppdev；"
-         "sudo usermod -aG lp $USER（重新登录后生效）；或用环境变量 ZANTOR_PARPORT 指定并口设备。";
 }
 
 }  // namespace
@@ -55,14 +51,20 @@ int RunDesktopProgram(int argc, char** argv) {
   frame.showMaximized();
   splash.finish(&frame);
 
-  const std::unique_ptr<PortDriver> port = MakeParallelPortDriver();
+  const std::unique_ptr<PortDriver> port = MakePortDriver(programDir);
   const bool loaded = port->Initialize();
   frame.SetPortDriver(port.get(), loaded);
   if (!loaded) {
-    std::fprintf(stderr, "zantor: %s\n", PortAccessNote().c_str());
-    QTimer::singleShot(0, &frame, [&frame] {
-      frame.Doc().ui->MessageBox("提示!", "装载设备驱动失败", MessageButtons::Ok, MessageIcon::None);
-      frame.Doc().ui->PrintPrompt(PortAccessNote());
+    // Most computers have no parallel port: that is said once on the command line. A port that exists
+    // but cannot be opened gets the box and the advice.
+    const std::string note = port->DeviceMissing()
+                                 ? "没有并口设备 " + ParallelPortDevice() + "，并口传输不可用。"
+                                 : port->ErrorText() + "\n" + PortHint();
+    std::fprintf(stderr, "zantor: %s\n", note.c_str());
+    const bool missing = port->DeviceMissing();
+    QTimer::singleShot(0, &frame, [&frame, note, missing] {
+      if (!missing) frame.Doc().ui->MessageBox("提示!", "装载设备驱动失败", MessageButtons::Ok, MessageIcon::None);
+      frame.Doc().ui->PrintPrompt(note);
     });
   }
   return QApplication::exec();

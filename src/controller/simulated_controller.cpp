@@ -15,6 +15,8 @@ constexpr std::chrono::nanoseconds kBounceStep{1'000};
 constexpr std::chrono::nanoseconds kStatusReadTime{1'000};  // as long as a read of a real port takes
 // On the wall clock a busy machine may keep the sender from reading for a while: a slower controller.
 constexpr std::chrono::nanoseconds kSteadyTurnaround{2'000'000};
+// Longer than the sender's settle time: the sender has taken the answer when the controller moves on.
+constexpr std::chrono::nanoseconds kAnswerRead{10'000};
 
 }  // namespace
 
@@ -66,10 +68,16 @@ std::optional<uint8_t> SimulatedController::ReadStatus() {
                options_.mode == TransferMode::Sync ? Expect::Strobe : Expect::Zero);
   }
   if (expect_ == Expect::Seen) {
-    // Sync: ready for the next symbol a turnaround after the sender could see the answer, however late
-    // its thread looks.
-    expect_ = Expect::Nothing;
-    PlanChange(clock_.Now() + options_.turnaround, Expect::Strobe);
+    // Sync: ready for the next symbol a turnaround after the sender has read the answer for a while,
+    // however late its thread looks.
+    const TransferTime now = clock_.Now();
+    if (!answerReadSince_) {
+      answerReadSince_ = now;
+    } else if (now - *answerReadSince_ >= kAnswerRead) {
+      expect_ = Expect::Nothing;
+      answerReadSince_.reset();
+      PlanChange(now + options_.turnaround, Expect::Strobe);
+    }
   }
   const uint8_t status = (kOtherStatusBits & ~kSyncLines) | lines_;
   clock_.Delay(kStatusReadTime);  // the lines as they were when the read began

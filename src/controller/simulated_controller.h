@@ -81,6 +81,7 @@ class SimulatedController : public PortDriver {
   bool started_ = false;
   bool stalled_ = false;
   Expect expect_ = Expect::Nothing;
+  std::optional<TransferTime> answerReadSince_;  // sync: the first read that returned the answer
   std::vector<Change> changes_;  // in time order
   std::vector<Write> writes_;    // the last three writes
   std::vector<uint8_t> received_;

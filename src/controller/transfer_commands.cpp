@@ -117,7 +117,8 @@ void StartTransferCommand(Document& doc, PortLink& link) {
     return;
   }
   const TransferOutcome outcome = TransferProgram(doc, link, *program, *startLine, request.mode);
-  if (outcome.status == TransferStatus::Refused) return;
+  // A refusal showed its box; a cancel is told on the command line.
+  if (outcome.status == TransferStatus::Refused || outcome.status == TransferStatus::Cancelled) return;
   ui.MessageBox("提示!", outcome.status == TransferStatus::Sent ? "传输成功!" : "传输失败!\n" + outcome.message);
 }
 
@@ -156,7 +157,9 @@ void TransferWindowCommand(Document& doc, PortLink& link, TransferMode mode) {
     }
     w.status = "开始传送...";
     const TransferOutcome outcome = TransferProgram(doc, link, w.program, 1, mode);
-    w.status = outcome.status == TransferStatus::Sent ? "传送成功." : "传送失败.";
+    w.status = outcome.status == TransferStatus::Sent        ? "传送成功."
+               : outcome.status == TransferStatus::Cancelled ? "传送已取消."
+                                                             : "传送失败.";
     return outcome.status == TransferStatus::Sent;
   };
   if (!ui.RunDialog(window))

@@ -98,8 +98,8 @@ class MainWindowTest : public QObject {
     FrameFixture f;
     QStringList disabled;
     for (QAction* top : f.frame->menuBar()->actions()) CollectDisabled(top->menu(), disabled);
-    QCOMPARE(disabled, QStringList({"无线传输(&R)", "同步传输(&T)", "应答传输(&Y)", "以太网传输(&N)", "开始传送(&S)",
-                                    "拐角标记(&G)", "清角标记(&Q)", "暂停点(&P)", "路径阵列复制(&C)", "切入圆弧(&R)"}));
+    QCOMPARE(disabled, QStringList({"以太网传输(&N)", "拐角标记(&G)", "清角标记(&Q)", "暂停点(&P)", "路径阵列复制(&C)",
+                                    "切入圆弧(&R)"}));
   }
 
   void MenuItemStartsItsCommand() {
