@@ -26,5 +26,7 @@ Command AddConvertCommand(CLI::App& app);  // command_convert.cpp
 Command AddEvalCommand(CLI::App& app);     // command_eval.cpp
 Command Add3BCommand(CLI::App& app);       // command_3b.cpp
 Command AddScriptCommand(CLI::App& app);   // command_script.cpp
+Command AddEncodeCommand(CLI::App& app);   // command_transfer.cpp
+Command AddSendCommand(CLI::App& app);     // command_transfer.cpp
 
 }  // namespace zantor::cli

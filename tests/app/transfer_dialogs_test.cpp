@@ -50,7 +50,7 @@ std::string LongProgram() {
 class TransferDialogTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void ProgressCountsTheSymbolsAndCancelStopsWithTheCount() {
     FrameFixture f;
     PortLink& link = f.frame->EditorCore().port;

@@ -101,14 +101,14 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
 }
 
 TEST_F(CliTest, EveryCommandShowsItsOwnHelp) {
-  for (const char* command : {"new", "info", "convert", "eval", "3b", "script"}) {
+  for (const char* command : {"new", "info", "convert", "eval", "3b", "script", "encode", "send"}) {
     const CliRun run = Run({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_NE(run.out.find(std::string("Usage: zantor-cli ") + command + " "), std::string::npos) << run.out;
   }
   const CliRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* command : {"new", "info", "convert", "eval", "3b", "script"})
+  for (const char* command : {"new", "info", "convert", "eval", "3b", "script", "encode", "send"})
     EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command << help.out;
 }
 
