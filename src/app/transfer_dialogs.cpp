@@ -121,6 +121,9 @@ bool RunTransferWindow(QWidget* parent, TransferWindowRequest& request, bool tit
     status->setText(ToQString(request.status));
   };
   refresh();
+  auto* startLine = new QLineEdit(ToQString(request.startLine), &dialog);
+  startLine->setObjectName("startLine");
+  startLine->setMaximumWidth(80);
   QPushButton* load = NamedButton("载入3B文件", "load", &dialog);
   QPushButton* send = NamedButton("传 送", "send", &dialog);
   QPushButton* quit = NamedButton("退 出", "quit", &dialog);
@@ -129,8 +132,7 @@ bool RunTransferWindow(QWidget* parent, TransferWindowRequest& request, bool tit
     refresh();
   });
   QObject::connect(send, &QPushButton::clicked, &dialog, [&] {
-    request.status = "开始传送...";
-    refresh();
+    request.startLine = startLine->text().toStdString();
     const bool sent = request.send(request);
     refresh();
     if (sent) dialog.accept();
@@ -142,6 +144,8 @@ bool RunTransferWindow(QWidget* parent, TransferWindowRequest& request, bool tit
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QStringLiteral("状态:"), &dialog));
   row->addWidget(status, 1);
+  row->addWidget(new QLabel(QStringLiteral("起始段:"), &dialog));
+  row->addWidget(startLine);
   row->addWidget(load);
   row->addWidget(send);
   row->addWidget(quit);

@@ -50,11 +50,15 @@ std::string ShownProgram(std::string_view bytes) {
   return shown;
 }
 
-std::optional<int32_t> StartLine(std::string_view text) {
+/// The start line typed, or nullopt after saying that it is none.
+std::optional<int32_t> StartLine(Ui& ui, std::string_view text) {
   text = TrimBlanks(text);
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+    ui.MessageBox("提示!", "起始段应是从 1 起的整数，没有发送.", MessageButtons::Ok, MessageIcon::Warning);
+    return std::nullopt;
+  }
   return value;
 }
 
@@ -104,11 +108,8 @@ void StartTransferCommand(Document& doc, PortLink& link) {
   request.mode = ReadTransferMode(doc.programDir);
   request.chooseMode = [&doc](TransferMode mode) { WriteTransferMode(doc.programDir, mode); };
   if (!ui.RunDialog(request)) return;
-  const std::optional<int32_t> startLine = StartLine(request.startLine);
-  if (!startLine) {
-    ui.MessageBox("提示!", "起始段应是从 1 起的整数，没有发送.", MessageButtons::Ok, MessageIcon::Warning);
-    return;
-  }
+  const std::optional<int32_t> startLine = StartLine(ui, request.startLine);
+  if (!startLine) return;
   // Generation rewrites the entity table: it runs on a copy, and the drawing stays as it is.
   const auto copy = std::make_unique<Document>(doc);
   const std::optional<std::string> program = ProgramFileText(*copy);
@@ -155,8 +156,10 @@ void TransferWindowCommand(Document& doc, PortLink& link, TransferMode mode) {
       doc.ui->MessageBox("提示", "请载入要传送的3B文件!");
       return false;
     }
+    const std::optional<int32_t> startLine = StartLine(*doc.ui, w.startLine);
+    if (!startLine) return false;
     w.status = "开始传送...";
-    const TransferOutcome outcome = TransferProgram(doc, link, w.program, 1, mode);
+    const TransferOutcome outcome = TransferProgram(doc, link, w.program, *startLine, mode);
     w.status = outcome.status == TransferStatus::Sent        ? "传送成功."
                : outcome.status == TransferStatus::Cancelled ? "传送已取消."
                                                              : "传送失败.";

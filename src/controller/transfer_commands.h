@@ -11,22 +11,12 @@
 #include <string_view>
 
 #include "controller/handshake.h"
-#include "controller/port_driver.h"
-#include "controller/transfer_clock.h"
+#include "controller/port_link.h"
 #include "controller/transfer_job.h"
 #include "model/document.h"
 #include "platform/ui.h"
 
 namespace zantor {
-
-/// The port the transfers use and what they run with.
-struct PortLink {
-  PortDriver* port = nullptr;  // the driver start-up made; none: no transfer is possible
-  bool loaded = false;         // the driver opened the port
-  TransferSettings settings;
-  TransferClock* clock = nullptr;  // the wall clock unless a test gives another
-  TransferJob* running = nullptr;  // the transfer on its worker now, if any
-};
 
 /// The transfer-mode dialog of "开始传送" (caption "提示"): "同步"/"应答" and "起始段:".
 struct TransferModeRequest : DialogRequest {
@@ -43,11 +33,12 @@ struct TransferProgressRequest : DialogRequest {
 };
 
 /// The transfer window (caption "同步传送" or "应答传送"): the loaded program's text, "载入3B文件",
-/// "传 送", "退 出" and the status behind "状态:". Accepted when a transfer closed it.
+/// "起始段:", "传 送", "退 出" and the status behind "状态:". Accepted when a transfer closed it.
 struct TransferWindowRequest : DialogRequest {
   std::string caption;
   std::string text;    // the read-only field: each non-empty line split at ";"
   std::string status;  // behind "状态:"
+  std::string startLine = "1";  // "起始段:"
   bool loaded = false;
   std::string program;  // the bytes loaded, as they are sent
   std::function<void(TransferWindowRequest&)> load;  // "载入3B文件"

@@ -101,6 +101,7 @@ DialogForm TransferWindowForm(TransferWindowRequest& r, std::string caption) {
   DialogForm form;
   form.caption = std::move(caption);
   form.okText = "传 送";
+  form.fields = {Text("起始段", r.startLine)};
   form.buttons = {Button("载入3B文件", [&r] { r.load(r); })};
   form.accept = [&r] { return r.send(r); };
   return form;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/transfer_commands.h"
+#include "controller/port_link.h"
 #include "files/machining_preview.h"
 #include "editor/command_session.h"
 #include "editor/property_panel.h"

@@ -43,11 +43,12 @@ class TransferCommandsTest : public ::testing::Test, public test::DocFixture {
     });
   }
   /// The next dialog is the transfer window: loads, then presses "传 送" once; true when it closed.
-  void LoadAndSend(bool* closed, std::string* status = nullptr) {
-    ui.AnswerNextDialog([this, closed, status](DialogRequest& request) {
+  void LoadAndSend(bool* closed, std::string* status = nullptr, std::string startLine = "1") {
+    ui.AnswerNextDialog([closed, status, startLine](DialogRequest& request) {
       auto* window = dynamic_cast<TransferWindowRequest*>(&request);
       if (!window) return false;
       window->load(*window);
+      window->startLine = startLine;
       *closed = window->send(*window);
       if (status) *status = window->status;
       return *closed;
@@ -90,15 +91,18 @@ TEST_F(TransferCommandsTest, RefusedFilesAndMissingLoadsTouchNoPort) {
   struct Case {
     fs::path file;
     const char* message;
+    const char* startLine = "1";
   } cases[] = {
       {dir / "wide.3b", "第 2 行不是可以发送的3B程序段"},
       {dir / "empty.3b", "没有要发送的程序段"},
       {dir / "part.dxf", "打开的不是3B文件"},
       {dir / "missing.3b", "不能打开文件!"},
+      {kPlate, "起始段 19 不在程序的第 1 至 18 行之内", "19"},
+      {kPlate, "起始段应是从 1 起的整数", "x"},
   };
   for (const Case& c : cases) {
     bool closed = true;
-    LoadAndSend(&closed);
+    LoadAndSend(&closed, nullptr, c.startLine);
     ChooseFile(c.file);
     TransferWindowCommand(*doc, link, TransferMode::Sync);
     EXPECT_FALSE(closed) << c.file;
