@@ -9,7 +9,6 @@
 #include "cam/upper_lower.h"
 #include "cam/work_table.h"
 #include "files/drawing_file.h"
-#include "files/file_commands.h"
 #include "files/load_file.h"
 #include "files/undo_history.h"
 #include "geometry/primitives.h"
@@ -19,6 +18,7 @@ namespace {
 
 constexpr char kNoPath[] = "请先定义加工路径！";
 constexpr char kDieWithCutBack[] = "您选择了凹模，但是又定义了反切位置.";
+constexpr char kBackupFailed[] = "文件打开错误!";
 
 std::filesystem::path BackupPath(const Document& doc) { return TempFolder(doc) / "bak.dgr"; }
 
@@ -39,6 +39,12 @@ void AddStroke(PreviewElements& out, PreviewStroke stroke, Point from, Point to)
   out.push_back({stroke, LineElement(from, to), 0});
 }
 
+/// The single pass of the work table, from index 1 to the end of its list.
+void CollectWork(const Document& doc, PreviewElements& out) {
+  for (int32_t i = 1; i <= kWorkCapacity && doc.work[i].kind != EntityKind::Empty; ++i)
+    out.push_back({PreviewStroke::Pass, doc.work[i], i});
+}
+
 /// Every element of passes 0 to passCount - 1 of the pass table.
 void CollectPasses(const Document& doc, PreviewElements& out) {
   for (int32_t k = 0; k < doc.passCount && k < kPassCount; ++k) {
@@ -50,13 +56,15 @@ void CollectPasses(const Document& doc, PreviewElements& out) {
 
 enum class PreviewRun { Command, Repaint };
 
-/// The one open path of a drawing: with a pass plan, its contour offset as a whole by every pass offset;
-/// without one nothing is drawn (the command still offsets the contour by the compensation in use).
+/// The one open path of a drawing: its contour offset as a whole by every pass offset of the plan, or
+/// without a plan by the compensation in use (the command) or the path's own (the repaints).
 int32_t GenerateSingleOpenPath(Document& doc, PreviewRun run, PreviewElements& out) {
   const int32_t c = doc.pathContour[0];
   doc.currentOffsetSide = doc.pathOffsetSide[0];  // the side the program is cut on
   if (doc.passCount == 0) {
-    if (run == PreviewRun::Command) OffsetWholeContour(doc, c, doc.settings.currentOffsetUm);
+    // The command offsets by the compensation in use, the repaints by the path's own (what is cut).
+    const double amountUm = run == PreviewRun::Command ? doc.settings.currentOffsetUm : doc.pathOffsetUm[0];
+    if (OffsetWholeContour(doc, c, amountUm) == 1) CollectWork(doc, out);
     return 1;
   }
   if (GenerateOpenPathPasses(doc, c) != 1) return -1;
@@ -65,7 +73,7 @@ int32_t GenerateSingleOpenPath(Document& doc, PreviewRun run, PreviewElements& o
 }
 
 /// Generates every path in turn and collects the jump and lead-in lines of the closed paths and the
-/// passes of all. The command cuts the last path of a mixed punch/die plan as a punch. Only what this
+/// compensated track of all: the single pass of the work table, or the passes of a multi-pass plan. The command cuts the last path of a mixed punch/die plan as a punch. Only what this
 /// generation made is drawn: the work and pass tables are emptied before each path. punchDieMode is kept.
 /// 1, or -1 after the message of the path that failed (the paths after it are left out).
 int32_t GenerateEveryPath(Document& doc, PreviewRun run, PreviewElements& out) {
@@ -85,7 +93,9 @@ int32_t GenerateEveryPath(Document& doc, PreviewRun run, PreviewElements& out) {
       ClearWorkTable(doc);
       for (std::vector<ElementRecord>& pass : doc.passes) pass.clear();
       result = GeneratePath(doc, p, lookup);
-      if (result == 1) CollectPasses(doc, out);
+      if (result != 1) break;
+      if (doc.punchDieMode != 0) CollectPasses(doc, out);  // the plan generated the pass table
+      else CollectWork(doc, out);
     }
   }
   doc.punchDieMode = punchDieMode;
@@ -108,10 +118,11 @@ bool PreviewCommand(Document& doc, PreviewHost& host, PreviewElements* drawing) 
   PreviewBackup backup;
   if (SavesBeforeGenerating(doc)) {
     backup.documentPath = doc.currentPath;
-    doc.currentPath = BackupPath(doc).string();
-    const bool saved = SaveCommand(doc);
-    doc.currentPath = backup.documentPath;  // the operator's path again, whichever way the command ends
-    if (!saved) return false;  // without the backup the drawing could not be given back
+    // A copy of the program's own: it is not the operator's save, so it says nothing unless it fails.
+    if (!WriteDrawing(doc, BackupPath(doc))) {
+      doc.ui->MessageBox("警告", kBackupFailed, MessageButtons::Ok, MessageIcon::Warning);
+      return false;  // without the backup the drawing could not be given back
+    }
     backup.saved = true;
     if (host.resetCommand) host.resetCommand();
   }

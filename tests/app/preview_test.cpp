@@ -1,5 +1,6 @@
 // The machining preview on the real widgets: the edit tool bar's button and the menu item draw the passes
-// in magenta in the view, and a right click in the view takes them away.
+// (or the single pass of a path without a plan) in magenta in the view, and a right click in the view
+// takes them away.
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -75,6 +76,31 @@ class PreviewTest : public QObject {
     QVERIFY(editor.command.previewOn);
     QVERIFY(MagentaPixels(view->grab().toImage()) > 1000);
     QVERIFY2(script.unexpected.empty(), script.unexpected.empty() ? "" : qPrintable(script.unexpected.front()));
+  }
+
+  void SinglePassPathShowsItsCompensatedTrack() {
+    FrameFixture f;
+    Editor& editor = f.frame->EditorCore();
+    Document& doc = f.frame->Doc();
+    PlateWithDiePath(doc);
+    doc.punchDieMode = 0;  // no pass plan: the path is cut once, 0.4 mm inside
+    doc.passCount = 0;
+    doc.pathOffsetUm[0] = 400;
+    doc.pathOffsetSide[0] = 0;
+    ShowAll(editor);
+    CZANTORView* view = f.frame->View();
+    view->grab();
+    ModalScript script({});
+    f.frame->ActionByText("加工预览(&Y)")->trigger();
+    QVERIFY(editor.command.previewOn);
+    const QImage shown = view->grab().toImage();
+    for (const Point p : {Point{0.4, 15}, Point{20, 0.4}, Point{39.6, 15}, Point{20, 29.6}}) {
+      const ScreenPoint track = WorldToScreenRounded(editor.view, p);
+      QCOMPARE(shown.pixelColor(track.x, track.y), QColor(255, 0, 255));
+    }
+    const ScreenPoint edge = WorldToScreenRounded(editor.view, {0, 15});
+    QCOMPARE(shown.pixelColor(edge.x, edge.y), QColor(255, 255, 255));
+    QVERIFY(script.unexpected.empty());
   }
 
   void RepaintThatCannotGenerateShowsItsMessageOnce() {

@@ -54,7 +54,7 @@ TEST(PreviewScene, MenuItemDrawsThePassesInMagentaUntilTheRightButton) {
   EXPECT_TRUE(f.InLayer(SceneLayer::PreviewPasses).empty());
   ASSERT_EQ(f.Play("menu 加工预览\n"), 0);
   EXPECT_TRUE(f.editor.command.previewOn);
-  ExpectPrinted(f, {"echo: 文件保存成功!"});
+  EXPECT_FALSE(f.Saw("echo: 文件保存成功!")) << "the preview's own copy of the drawing is not the operator's save";
 
   f.Paint();
 

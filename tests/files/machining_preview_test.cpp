@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "files/machining_preview.h"
@@ -97,7 +98,7 @@ TEST_F(MachiningPreviewTest, ThreePassDiePlanDrawsThreeConcentricPassesAndLeaves
   EXPECT_TRUE(previewOn);
   EXPECT_EQ(resets, 1) << "the running command ends once the drawing is saved";
   EXPECT_TRUE(test::ReadFileBytes(Backup()) == before);
-  EXPECT_TRUE(ui.SawEcho("文件保存成功!"));
+  EXPECT_TRUE(ui.echoes.empty()) << "the program's own copy is not announced as the operator's save";
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Count(drawing, PreviewStroke::LeadIn), 1u);
   EXPECT_EQ(Count(drawing, PreviewStroke::Jump), 0u);
@@ -172,18 +173,29 @@ TEST_F(MachiningPreviewTest, DiePlanWithCutBackPositionIsRefused) {
   EXPECT_TRUE(EncodeDrawing(d) == before);
 }
 
-TEST_F(MachiningPreviewTest, WithoutPassPlanOnlyJumpAndLeadInLinesAreDrawn) {
+TEST_F(MachiningPreviewTest, WithoutPassPlanEveryPathDrawsItsCompensatedTrack) {
   ClosedSquarePath({0, 0});
   ClosedSquarePath({20, 0});
   ASSERT_TRUE(Preview());
   for (const PreviewElements* shown : CommandAndRepaint()) {
-    EXPECT_EQ(Count(*shown, PreviewStroke::Pass), 0u);
     ASSERT_EQ(Count(*shown, PreviewStroke::LeadIn), 2u);
     ASSERT_EQ(Count(*shown, PreviewStroke::Jump), 1u);
     const auto jump = std::find_if(shown->begin(), shown->end(),
                                    [](const PreviewElement& e) { return e.stroke == PreviewStroke::Jump; });
     test::ExpectNear(jump->element.Start(), {5, 5});
     test::ExpectNear(jump->element.End(), {25, 5});
+    // Each square's single pass runs 0.1 mm inside it, on the side its row chose.
+    const auto tracks = Passes(*shown);
+    ASSERT_EQ(tracks.size(), 2u);
+    for (size_t p = 0; p < tracks.size(); ++p) {
+      SCOPED_TRACE(p);
+      const double left = 20.0 * static_cast<double>(p);
+      const Box b = BoxOf(tracks[p]);
+      EXPECT_NEAR(b.left, left + 0.1, 1e-9);
+      EXPECT_NEAR(b.bottom, 0.1, 1e-9);
+      EXPECT_NEAR(b.right, left + kSide - 0.1, 1e-9);
+      EXPECT_NEAR(b.top, kSide - 0.1, 1e-9);
+    }
   }
 }
 
@@ -224,18 +236,26 @@ TEST_F(MachiningPreviewTest, OpenPathAmongSeveralGetsItsPassesOnEveryRepaint) {
   }
 }
 
-TEST_F(MachiningPreviewTest, SingleOpenPathDrawsItsContourOffsetByEveryPassAndNothingWithoutPlan) {
+TEST_F(MachiningPreviewTest, SingleOpenPathDrawsItsContourOffsetByEveryPassOrByTheCompensationInUse) {
   test::StorePolyline(d, {{0, 0}, {10, 0}, {10, 10}}, false);
   d.contours = {{ElementCode(d, 1), ElementCode(d, 2)}};
   test::SetPathRow(d, 0, {-5, 0}, {0, 0}, {10, 0}, 80, 1);
   d.pathOpen[0] = 1;
   d.pathContour[0] = 0;
+  d.settings.currentOffsetUm = 90;
   const std::string before = EncodeDrawing(d);
 
   ASSERT_TRUE(Preview());
-  EXPECT_TRUE(drawing.empty()) << "without a pass plan the open path draws nothing";
   EXPECT_TRUE(EncodeDrawing(d) == before) << "the compensation the command gave the path is loaded back";
-  EXPECT_TRUE(PreviewRepaint(d, cache).empty());
+  // Without a pass plan the command offsets by the compensation in use; the repaint by the loaded row's.
+  using Shown = std::pair<const PreviewElements*, double>;
+  for (const auto& [shown, offset] : {Shown{&drawing, 0.09}, Shown{&PreviewRepaint(d, cache), 0.08}}) {
+    SCOPED_TRACE(offset);
+    const auto passes = Passes(*shown);
+    ASSERT_EQ(passes.size(), 1u);
+    test::ExpectNear(passes[0].front().Start(), {0, -offset});
+    test::ExpectNear(passes[0].back().End(), {10 + offset, 10});
+  }
 
   previewOn = false;
   DiePlan({120, 100});
