@@ -126,7 +126,7 @@ void StartPathDefinition(Document& doc, PathDefinition& state) {
   std::filesystem::remove(doc.programDir / "work" / "tumcans.txt", ignored);
   doc.cutBackSlot = 0;
   if (state.pathStep != 0) return;
-  ClearPaths(doc);
+  ClearPathsAndSay(doc);
   state = {};
   doc.ui->PrintPrompt(kPromptThreadingPoint);
   state.pathStep = 1;

@@ -90,7 +90,7 @@ void DefineSpecialSegments(Editor& editor) {
 
 void ClearPathsCommand(Editor& editor) {
   ResetCommand(editor);
-  ClearPaths(editor.doc);
+  ClearPathsAndSay(editor.doc, true);
   WriteSnapshot(editor.doc);
   editor.doc.ui->Repaint();
 }

@@ -19,8 +19,8 @@ void ClearCutBackCommand(Editor& editor);
 /// selection, and the right button hands them over with their amount and prints "完成!".
 void DefineSpecialSegments(Editor& editor);
 
-/// "清除加工路径(&X)": ends the running command, clears every path and the pass plan ("完成清除加工路径.")
-/// and writes the undo history.
+/// "清除加工路径(&X)": ends the running command, clears every path and the pass plan ("清除加工路径."
+/// and "完成" on lines of their own) and writes the undo history.
 void ClearPathsCommand(Editor& editor);
 
 }  // namespace zantor

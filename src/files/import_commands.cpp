@@ -28,7 +28,7 @@ bool ImportDxfCommand(Document& doc) {
   if (!doc.ui->RunDialog(request) || request.selectedPaths.empty() || request.selectedPaths.front().empty())
     return false;
   doc.refreshCrossPoints = false;
-  ClearPaths(doc);
+  ClearPathsAndSay(doc);
   const bool loaded = LoadFile(doc, request.selectedPaths.front()) == LoadStatus::Loaded;
   doc.refreshCrossPoints = true;
   MergeOverlaps(doc);

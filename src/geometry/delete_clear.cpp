@@ -30,7 +30,7 @@ int32_t DeleteContourOf(Document& doc, int32_t slot) {
 }
 
 void ClearDrawing(Document& doc) {
-  ClearPaths(doc);
+  ClearPathsAndSay(doc);
   ClearDocument(doc);
   doc.currentPath.clear();
   FinishEdit(doc);

@@ -16,8 +16,8 @@ void DeleteSelection(Document& doc, std::span<const int32_t> slots, std::span<co
 /// that holds no entity.
 int32_t DeleteContourOf(Document& doc, int32_t slot);
 
-/// "清空": forgets every path ("完成清除加工路径."), empties the drawing, forgets the document's path
-/// and finishes the edit.
+/// "清空": forgets every path ("清除加工路径." and "完成" when there were any), empties the drawing,
+/// forgets the document's path and finishes the edit.
 void ClearDrawing(Document& doc);
 
 }  // namespace zantor

@@ -7,7 +7,9 @@
 
 namespace zantor {
 
-void ClearPaths(Document& doc) {
+bool ClearPaths(Document& doc) {
+  const bool somethingDefined = doc.pathCount > 0 || doc.passCount > 0 || doc.punchDieMode != 0 ||
+                                !doc.specialCodes.empty();
   doc.pathCount = 0;
   std::fill(doc.pathOpen.begin(), doc.pathOpen.begin() + 100, 0);
   doc.passCount = 0;
@@ -18,7 +20,13 @@ void ClearPaths(Document& doc) {
   doc.programImportShown = 0;
   doc.specialCodes.clear();
   doc.specialOffsetUm.clear();
-  doc.ui->Echo("完成清除加工路径.");
+  return somethingDefined;
+}
+
+void ClearPathsAndSay(Document& doc, bool always) {
+  if (!ClearPaths(doc) && !always) return;
+  doc.ui->PrintPrompt("清除加工路径.");
+  doc.ui->PrintPrompt("完成");
 }
 
 int32_t ReserveNextPathRow(Document& doc) {

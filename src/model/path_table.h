@@ -8,8 +8,12 @@
 
 namespace zantor {
 
-/// The clear-paths command: forgets every path and the pass plan (the cut-off offset stays).
-void ClearPaths(Document& doc);
+/// Forgets every path and the pass plan (the cut-off offset stays), silently. True when there was a
+/// path, a pass plan or a special segment to forget.
+bool ClearPaths(Document& doc);
+/// ClearPaths, saying so in the command window on lines of their own ("清除加工路径." and "完成") when
+/// there was something to forget, or always when `always`.
+void ClearPathsAndSay(Document& doc, bool always = false);
 
 /// The row of the next path, or -1 (with a message) when the 99 rows are all defined.
 int32_t ReserveNextPathRow(Document& doc);

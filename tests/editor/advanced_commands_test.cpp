@@ -133,7 +133,8 @@ TEST(ClearPathsScripts, ClearsPathsAndPlanKeepsTheCutOffAndCanBeUndone) {
   f.doc->specialOffsetUm = {20.0};
   const int32_t before = f.doc->history.historyCurrent;
   ASSERT_EQ(f.Play("menu 清除加工路径\n"), 0);
-  ExpectPrinted(f, {"echo: 完成清除加工路径."});
+  ExpectPrinted(f, {"prompt: 清除加工路径.", "prompt: 完成"});
+  EXPECT_FALSE(f.Saw("echo: 完成清除加工路径.")) << "each message on its own line";
   EXPECT_EQ(f.doc->pathCount, 0);
   EXPECT_EQ(f.doc->passCount, 0);
   EXPECT_EQ(f.doc->punchDieMode, 0);

@@ -55,7 +55,7 @@ TEST_F(ImportCommandsTest, DxfImportClearsPathsMergesRenumbersAndWritesASnapshot
   EXPECT_EQ(doc->pathCount, 0);
   EXPECT_EQ(doc->cutBackSlot, 0);
   EXPECT_EQ(doc->programImportShown, 0);
-  EXPECT_TRUE(ui.SawEcho("完成清除加工路径."));
+  EXPECT_EQ(ui.prompts, (std::vector<std::string>{"清除加工路径.", "完成"})) << "each on its own line";
   // The three collinear lines became one from 0 to 20; the circle stays.
   const test::DrawingSummary s = test::Summarise(*doc);
   EXPECT_EQ(s.lines, 1);
