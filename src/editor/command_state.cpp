@@ -2,6 +2,7 @@
 #include "editor/command_state.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "cam/work_table.h"
 #include "editor/command_families.h"
@@ -11,6 +12,12 @@ namespace zantor {
 void PrintPrompt(Editor& editor, const std::string& text) { editor.doc.ui->PrintPrompt(text); }
 
 void Echo(Editor& editor, const std::string& text) { editor.doc.ui->Echo(text); }
+
+void EchoPoint(Editor& editor, Point p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.3f  %.3f", p.x, p.y);
+  Echo(editor, text);
+}
 
 void SetCommandTitle(Editor& editor, const std::string& text) { editor.doc.ui->SetStatusText(1, text); }
 

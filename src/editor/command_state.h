@@ -13,6 +13,8 @@ namespace zantor {
 void PrintPrompt(Editor& editor, const std::string& text);
 /// Replaces everything after the current prompt (typed input, live coordinates).
 void Echo(Editor& editor, const std::string& text);
+/// Echoes the point a step took as "%.3f  %.3f".
+void EchoPoint(Editor& editor, Point p);
 /// The text of status pane 1.
 void SetCommandTitle(Editor& editor, const std::string& text);
 

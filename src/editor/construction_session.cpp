@@ -289,10 +289,4 @@ Point MousePoint(const Editor& editor) {
   return ScreenToWorld(editor.view, mouse).value_or(editor.command.lastPoint);
 }
 
-void EchoPoint(Editor& editor, Point p) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%.3f  %.3f", p.x, p.y);
-  Echo(editor, text);
-}
-
 }  // namespace zantor

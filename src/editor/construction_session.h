@@ -102,7 +102,4 @@ const ConstructionRecipe* FindRecipe(std::span<const ConstructionRecipe> recipes
 /// The current mouse position in drawing coordinates (the last position the view reported).
 Point MousePoint(const Editor& editor);
 
-/// Echoes a taken point as "%.3f  %.3f".
-void EchoPoint(Editor& editor, Point p);
-
 }  // namespace zantor

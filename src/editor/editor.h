@@ -37,10 +37,12 @@ struct Feedback {
   bool snapMarkOn = false;
   Point snapMark;
 
-  // Path definition: the direction arrow from the cut-in point to its tip, the contour picked, the two
+  // Path definition: the direction arrow from the cut-in point to its tip with the wire's first element, the contour picked, the two
   // elements offered for the direction and the faulty element that stopped the contour definition.
   bool arrowOn = false;
   Point arrowFrom, arrowTip;
+  bool trackOn = false;  // the first element of the wire's compensated path, beside the arrow
+  ElementRecord track;
   std::vector<int32_t> pickedContourSlots;
   std::vector<int32_t> offeredSlots;
   int32_t faultySlot = 0;  // 0 none

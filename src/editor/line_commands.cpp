@@ -3,8 +3,6 @@
 // starts again. After a clicked end point the next line is a free two-point line.
 #include "editor/line_commands.h"
 
-#include <cstdio>
-
 #include "editor/command_state.h"
 #include "editor/typed_input.h"
 #include "model/edit_snapshot.h"
@@ -68,9 +66,7 @@ class LineSession : public CommandSession {
     f.rubberLineOn = true;
     f.rubberFrom = f.rubberTo = editor.command.input;
     editor.command.step = kEndStep;
-    char echo[96];
-    std::snprintf(echo, sizeof echo, "%.3f  %.3f", editor.command.input.x, editor.command.input.y);
-    Echo(editor, echo);
+    EchoPoint(editor, editor.command.input);
     f.highlightOn = 0;
     editor.command.inputBuffer.clear();
     PrintPrompt(editor, nextPrompt);

@@ -1,8 +1,9 @@
 // The machining-path command drives the path definition steps of cam/path_definition.h: step 1 takes
 // the threading point, step 3 the cut-in point (a click goes through the end-point count, "切入点参数"
 // and the compensation dialog; a typed point only through the compensation dialog), step 4 shows the
-// direction arrow (a left click commits and waits for the next path, a right click takes the other
-// element, a typed point is the direction point and ends the command). A typed threading point on an
+// direction arrow with the wire's first compensated element and the side of the outline it runs on (a
+// left click commits and waits for the next path, a right click takes the other element and says the
+// side again, a typed point is the direction point and ends the command). A typed threading point on an
 // entity end point starts the open-outline definition, with two more steps: the second element and the
 // side click.
 #include "editor/path_commands.h"
@@ -12,6 +13,7 @@
 #include "cam/open_outline.h"
 #include "cam/path_definition.h"
 #include "cam/path_dialogs.h"
+#include "cam/wire_side.h"
 #include "editor/command_state.h"
 #include "editor/picking.h"
 #include "editor/typed_input.h"
@@ -69,8 +71,8 @@ class PathSession : public CommandSession {
     switch (state_.pathStep) {
       case kThreadStep: TypedThreadingPoint(editor, p); break;
       case kCutInStep: {
+        editor.feedback.rubberLineOn = false;  // its read-out would replace the typed point behind the prompt
         const CompensationChoice c = AskCompensation(editor.doc);
-        editor.feedback.rubberLineOn = false;
         PathTypedCutInPoint(editor.doc, state_, p, c.amountUm, c.side);
         break;
       }
@@ -104,19 +106,29 @@ class PathSession : public CommandSession {
 
  private:
   void ClickThreadingPoint(Editor& editor, Point p) {
+    EchoPoint(editor, p);
     if (PathThreadingPoint(editor.doc, state_, p) < 0) return;
     Feedback& f = editor.feedback;
     f.rubberLineOn = true;
     f.rubberFrom = f.rubberTo = p;
   }
 
+  // The prompt is followed by the cut-in point that was taken (snapped to the end point, as the dialog
+  // left it), not by the mouse position: the rubber line and its read-out end with the click.
   void ClickCutInPoint(Editor& editor, Point p) {
     Document& doc = editor.doc;
+    Feedback& f = editor.feedback;
     if (PathCutInPoint(doc, state_, p) == CutInResult::NotOnEndPoint) return;
-    if (!AskCutInPoint(doc)) return;  // the operator clicks the cut-in point again
+    f.rubberLineOn = false;
+    const int32_t row = doc.pathCount;
+    EchoPoint(editor, {doc.pathCutInX[row], doc.pathCutInY[row]});
+    if (!AskCutInPoint(doc)) {  // the operator clicks the cut-in point again
+      f.rubberLineOn = true;
+      return;
+    }
+    EchoPoint(editor, {doc.pathCutInX[row], doc.pathCutInY[row]});
     const CompensationChoice c = AskCompensation(doc);
     SetPathCompensation(doc, c.amountUm, c.side);
-    editor.feedback.rubberLineOn = false;
     if (ShowPathDirection(doc, state_) > 0) ShowArrow(editor);
   }
 
@@ -180,6 +192,11 @@ class PathSession : public CommandSession {
     f.arrowOn = true;
     f.arrowFrom = cutIn;
     f.arrowTip = tip;
+    // Where the wire will run, so that a swap that moves it to the other side of the outline is seen.
+    const WireTrack track = TrackOfPath(doc, row);
+    f.trackOn = track.generated;
+    f.track = track.first;
+    if (track.generated) Echo(editor, WireSideText(track.side));
     // The first element is drawn like the single candidate, without being one that a new command empties.
     editor.candidates.slots = {slot};
     editor.candidates.count = 1;
@@ -188,6 +205,7 @@ class PathSession : public CommandSession {
 
   static void ClearDirection(Editor& editor) {
     editor.feedback.arrowOn = false;
+    editor.feedback.trackOn = false;
     editor.candidates.count = 0;
   }
 

@@ -136,7 +136,14 @@ void FillDrawing(Editor& editor) {
   int64_t occupied = 0;
   for (int32_t slot = 1; slot <= kScanTopSlot; ++slot) occupied += doc.entities[slot].Occupied();
   SetRow(editor, 1, Count(occupied));
+  // Counted on a trace of its own: the contour table that paths refer to stays as it is, and a drawing
+  // of too many contours is reported by the commands that use them, not by the panel.
+  std::vector<std::vector<int32_t>> contours = std::move(doc.contours);
+  Ui* ui = doc.ui;
+  doc.ui = &Document::silentUi;
   SetRow(editor, 3, Count(TraceContours(doc)));
+  doc.ui = ui;
+  doc.contours = std::move(contours);
   const ViewState& v = editor.view;
   const ClientRect& c = v.viewClient;
   SetRow(editor, 5, Number((c.Width() / 2 - v.viewOriginX) / v.viewScale + v.viewCentreX));
@@ -202,11 +209,43 @@ void FillConstruction(Editor& editor, int32_t page) {
   SetRow(editor, 8, Number(p.rotationDeg));
 }
 
+PropertySource SourceOf(const Editor& editor) {
+  const PropertyPanel& panel = editor.panel;
+  const ViewState& v = editor.view;
+  const Document& doc = editor.doc;
+  PropertySource s;
+  s.page = panel.propertyPage;
+  if (s.page >= kPageLine && s.page <= kPageArc && panel.shownSlot >= 1 && panel.shownSlot < kEntitySlots) {
+    s.slot = panel.shownSlot;
+    s.entity = doc.entities[s.slot].Element();
+  }
+  s.view = {v.viewScale, v.viewCentreX, v.viewCentreY};
+  s.frame = {v.viewOriginX, v.viewOriginY, v.viewClient.left, v.viewClient.top, v.viewClient.right,
+             v.viewClient.bottom};
+  s.switches = {v.labelsShown, v.axesShown, editor.snap.snapOn, editor.clearCornerSwitch};
+  s.drawing = {doc.history.historyCurrent, doc.history.historyNewest, doc.nextSlot};
+  s.documentPath = doc.currentPath;
+  s.construction = {editor.construction.rotationDeg, 0.0};
+  s.polygon = {editor.construction.polygonMode, editor.construction.polygonSides};
+  return s;
+}
+
 void Fill(Editor& editor, int32_t slot) {
-  const int32_t page = editor.panel.propertyPage;
+  PropertyPanel& panel = editor.panel;
+  const int32_t page = panel.propertyPage;
+  panel.shownSlot = slot;
   if (page == kPageDrawing) FillDrawing(editor);
   else if (page <= kPageArc) FillEntity(editor, page, slot);
   else FillConstruction(editor, page);
+  panel.shownFrom = SourceOf(editor);
+}
+
+// The entity page that shows an entity: a line, a full circle (its ends the same point) or an arc; 0
+// for an empty slot.
+int32_t EntityPage(const ElementRecord& e) {
+  if (e.kind == EntityKind::Line) return kPageLine;
+  if (!IsArc(e.kind)) return 0;
+  return e.Start() == e.End() ? kPageCircle : kPageArc;
 }
 
 void EditLine(EntityRecord& e, int32_t row, double v, double shownLength) {
@@ -287,6 +326,18 @@ void ShowProperties(Editor& editor, int32_t page, int32_t slot) {
 
 void RefreshDrawingPage(Editor& editor) {
   if (editor.panel.propertyPage == kPageDrawing) ShowProperties(editor, kPageDrawing);
+}
+
+void RefreshProperties(Editor& editor) {
+  PropertyPanel& panel = editor.panel;
+  if (panel.rows.empty() || SourceOf(editor) == panel.shownFrom) return;
+  const int32_t page = panel.propertyPage;
+  if (page >= kPageLine && page <= kPageArc) {
+    const int32_t slot = panel.shownSlot;
+    const bool shown = slot >= 1 && slot < kEntitySlots && EntityPage(editor.doc.entities[slot].Element()) == page;
+    if (!shown) return ShowProperties(editor, kPageDrawing);
+  }
+  Fill(editor, panel.shownSlot);
 }
 
 void ApplyPropertyEdit(Editor& editor, int32_t row, std::string_view text) {

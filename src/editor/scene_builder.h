@@ -56,7 +56,8 @@ constexpr Rgb kTextWhite{255, 255, 255};
 constexpr Rgb kTextGreen{0, 255, 0};
 
 /// The picture of one paint. The first paint after start draws nothing; every paint compacts the entity
-/// table first (unless an imported 3B program is shown) and marks the drawing ready for mouse input.
+/// table first (unless an imported 3B program is shown), refreshes the property panel and marks the
+/// drawing ready for mouse input.
 Scene BuildScene(Editor& editor);
 
 }  // namespace zantor

@@ -10,6 +10,7 @@
 #include "geometry/element_codes.h"
 #include "editor/command_state.h"
 #include "editor/entity_points.h"
+#include "editor/property_panel.h"
 #include "editor/scene_builder.h"
 #include "geometry/angles.h"
 #include "geometry/cross_points.h"
@@ -78,6 +79,10 @@ class Painter {
       Layer(SceneLayer::Candidates, kPenGreen);
       const auto& c = editor_.candidates;
       for (int32_t k = 0; k < c.count && k < static_cast<int32_t>(c.slots.size()); ++k) Slot(c.slots[k]);
+    }
+    if (f.trackOn) {
+      Layer(SceneLayer::DirectionArrow, kPenMagenta);  // the colour of the preview's passes
+      b_.DrawEntity(f.track, 0, false);
     }
     if (f.arrowOn) {
       Layer(SceneLayer::DirectionArrow, kPenRed);
@@ -246,15 +251,17 @@ class Painter {
     }
   }
 
+  // The live read-outs of the rubber bands give way to text the operator is typing for the step.
   void RubberBands() {
     const Feedback& f = editor_.feedback;
+    const bool readOut = editor_.command.inputBuffer.empty();
     char text[64];
     if (f.rubberLineOn) {
       Layer(SceneLayer::RubberLine, kPenWhite);
       b_.SetOverlay(true);
       b_.WorldLine(f.rubberFrom, f.rubberTo);
       std::snprintf(text, sizeof text, "%.3f,%.3f", f.rubberTo.x, f.rubberTo.y);
-      Echo(editor_, text);
+      if (readOut) Echo(editor_, text);
     }
     if (f.rubberBoxOn) {
       Layer(SceneLayer::RubberBox, kPenWhite);
@@ -266,7 +273,7 @@ class Painter {
       b_.SetOverlay(true);
       b_.CircleAt(f.rubberCentre, std::trunc(f.rubberRadius * editor_.view.viewScale));
       std::snprintf(text, sizeof text, "%.3f", f.rubberRadius);
-      Echo(editor_, text);
+      if (readOut) Echo(editor_, text);
     }
   }
 
@@ -367,6 +374,7 @@ Scene BuildScene(Editor& editor) {
     return scene;
   }
   CompactEntities(editor.doc);
+  RefreshProperties(editor);  // the panel follows every change the picture shows
   // Room for the entities, which the machining preview draws twice, and the other layers.
   scene.primitives.reserve(static_cast<size_t>(editor.doc.nextSlot) * (editor.command.previewOn ? 2 : 1) + 64);
   Painter(editor, scene).Paint();

@@ -45,6 +45,21 @@ double ArcSweep(const ElementRecord& arc) {
   return as > ae ? as - ae : as + kTwoPi - ae;
 }
 
+double SignedArea(std::span<const ElementRecord> chain) {
+  double twice = 0.0;
+  for (const ElementRecord& e : chain) {
+    if (e.kind == EntityKind::Empty) continue;
+    const Point s = e.Start();
+    const Point t = e.End();
+    twice += s.x * t.y - t.x * s.y;
+    if (!IsArc(e.kind)) continue;
+    // The circular segment between the arc and its chord: r^2 (theta - sin theta), theta signed.
+    const double sweep = (e.kind == EntityKind::ArcCcw ? 1.0 : -1.0) * ArcSweep(e);
+    twice += e.Radius() * e.Radius() * (sweep - std::sin(sweep));
+  }
+  return twice / 2.0;
+}
+
 bool PointOnEntity(const ElementRecord& e, Point p) {
   if (e.kind == EntityKind::Line) return PointOnSegment(e, p);
   if (IsArc(e.kind)) return PointOnArc(e, p);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "geometry/primitives.h"
 #include "model/document.h"
@@ -10,6 +11,11 @@ namespace zantor {
 
 /// Sweep of an arc from start to end in its running direction, in (0, 2*pi]; 2*pi for a full circle.
 double ArcSweep(const ElementRecord& arc);
+
+/// Area enclosed by a closed chain of lines and arcs run in order, each starting where the one before it
+/// ends: positive when the chain runs counter-clockwise. Arcs count with the segment between them and
+/// their chord.
+double SignedArea(std::span<const ElementRecord> chain);
 
 /// True when p lies on the segment (kPointOnSegmentSlack on the partial lengths) or on the arc's sweep
 /// (radial band kArcRadialBand, angular slack kAngleSlack at both ends, angles compared modulo 2*pi).

@@ -4,6 +4,8 @@
 #include "cam/generate_path.h"
 #include "cam/open_outline.h"
 #include "cam/path_definition.h"
+#include "cam/wire_side.h"
+#include "files/drawing_file.h"
 #include "cam_test_support.h"
 #include "support/test_support.h"
 
@@ -41,6 +43,68 @@ TEST_F(PathDefinitionTest, CornerCountsTwoEndPointsAndRightClickSwapsTheFirstEle
   CommitPath(d, command);
   EXPECT_EQ(d.pathCount, 1);
   EXPECT_EQ(command.pathStep, 1);
+}
+
+// While the direction is shown, the path being defined is generated on a copy: its first compensated
+// element and the side of the outline the wire runs on follow every swap; the drawing is untouched.
+TEST_F(PathDefinitionTest, WireTrackFollowsTheDirectionAndTheSide) {
+  struct Case {
+    const char* name;
+    int32_t side;      // 0 left, 1 right of the running direction
+    int swaps;         // right clicks after the direction was shown
+    WireSide wire;
+    Point firstStart;  // of the first compensated element
+    Point firstEnd;
+  };
+  const Case cases[] = {
+      {"along the bottom, left", 0, 0, WireSide::Inside, {0.1, 0.1}, {9.9, 0.1}},
+      {"along the bottom, right", 1, 0, WireSide::Outside, {-0.1, -0.1}, {10.1, -0.1}},
+      {"up the left side, left", 0, 1, WireSide::Outside, {-0.1, -0.1}, {-0.1, 10.1}},
+      {"up the left side, right", 1, 1, WireSide::Inside, {0.1, 0.1}, {0.1, 9.9}},
+      {"along the bottom again, left", 0, 2, WireSide::Inside, {0.1, 0.1}, {9.9, 0.1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::DocFixture f;
+    Document& fd = *f.doc;
+    PathDefinition state;
+    test::StoreSquare(fd);
+    StartPathDefinition(fd, state);
+    ASSERT_EQ(PathThreadingPoint(fd, state, {5, -3}), 0);
+    ASSERT_EQ(PathCutInPoint(fd, state, {0, 0}), CutInResult::Closed);
+    SetPathCompensation(fd, 100, c.side);
+    ASSERT_EQ(ShowPathDirection(fd, state), 1);
+    for (int k = 0; k < c.swaps; ++k) SwapPathDirection(fd, state);
+    const std::string before = EncodeDrawing(fd);
+
+    const WireTrack track = TrackOfPath(fd, fd.pathCount);
+    ASSERT_TRUE(track.generated);
+    EXPECT_EQ(track.side, c.wire);
+    EXPECT_EQ(track.first.kind, EntityKind::Line);
+    test::ExpectNear(track.first.Start(), c.firstStart);
+    test::ExpectNear(track.first.End(), c.firstEnd);
+    EXPECT_TRUE(EncodeDrawing(fd) == before);
+    EXPECT_TRUE(f.ui.messages.empty());
+  }
+}
+
+TEST_F(PathDefinitionTest, WireSideOfAnOpenOutlineAndWithoutCompensation) {
+  test::StorePolyline(d, {{0, 0}, {10, 0}, {10, 10}}, false);
+  Begin({-5, 0});
+  ASSERT_EQ(PathCutInPoint(d, command, {0, 0}), CutInResult::Open);
+  SetPathCompensation(d, 100, 1);
+  ASSERT_GT(ShowPathDirection(d, command), 0);
+  EXPECT_EQ(TrackOfPath(d, d.pathCount).side, WireSide::Right);
+  d.pathOffsetSide[d.pathCount] = 0;
+  EXPECT_EQ(TrackOfPath(d, d.pathCount).side, WireSide::Left);
+  d.pathOffsetUm[d.pathCount] = 0;
+  EXPECT_EQ(TrackOfPath(d, d.pathCount).side, WireSide::OnOutline);
+  EXPECT_EQ(WireSideText(WireSide::OnOutline), "无补偿,钼丝沿轮廓切割");
+
+  d.pathCutInX[d.pathCount] = 50;  // nothing there, nor on the way to it: nothing is shown, and nothing said
+  d.pathCutInY[d.pathCount] = 50;
+  EXPECT_FALSE(TrackOfPath(d, d.pathCount).generated);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(PathDefinitionTest, ClickOffAnyEndPointIsRefused) {

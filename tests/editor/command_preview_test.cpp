@@ -35,7 +35,7 @@ TEST(CommandPreview, ShapesTransformsAndThePathArrowAreDrawnInTheirLayers) {
 
   f.Play("key Esc\nmenu 加工路径\ntype -2,-2\nkey Enter\ndialog ok\nclick 0,0\ndialog ok\ndialog ok\n");
   const Scene path = BuildScene(f.editor);
-  EXPECT_EQ(CountIn(path, SceneLayer::DirectionArrow), 3) << "the shaft and two barbs";
+  EXPECT_EQ(CountIn(path, SceneLayer::DirectionArrow), 4) << "the wire's first element, the shaft and two barbs";
   EXPECT_EQ(CountIn(path, SceneLayer::Candidates), 1) << "the first element";
   f.Play("key Esc\nmenu 圆心、半径\nkey Esc\n");
   EXPECT_EQ(f.Entities(), 4) << "the first element is no candidate that a new construction empties";

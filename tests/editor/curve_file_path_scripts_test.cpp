@@ -151,6 +151,41 @@ TEST(PathScripts, ClickedPathGoesThroughBothDialogsAndTheRightButtonTurnsIt) {
   EXPECT_EQ(f.doc->pathCount, 0);
 }
 
+// Behind each prompt the command line keeps the point the step took: typed text as typed (the rubber
+// line's read-out of the mouse gives way to it), a clicked cut-in point where it snapped. The direction
+// step says on which side of the outline the wire runs, again after every swap.
+TEST(PathScripts, CommandLineShowsThePointsTakenAndTheSideOfTheWire) {
+  ScriptFixture f;
+  std::filesystem::create_directories(f.doc->programDir / "work");
+  f.Play(kRectangle);
+  ASSERT_EQ(f.Play("menu 加工路径\nclick 5,-3\nmove 7,2\ntype 0,0\ndialog 钼丝补偿量=50 button=左 ok\nkey Enter\n"), 0);
+  EXPECT_NE(f.Printed().find("prompt: 请输入穿丝点坐标:\necho: 5.000  -3.000\n"), std::string::npos) << f.Printed();
+  EXPECT_NE(f.Printed().find("echo: 0,0\ndialog: 钼丝补偿偏移方向 -> ok\nprompt: 请定义加工方向(点击鼠标左键确定)："),
+            std::string::npos)
+      << f.Printed();
+
+  ASSERT_EQ(f.Play("key Esc\nmenu 加工路径\nclick 5,-3\ndialog ok\ndialog 钼丝补偿量=50 button=左 ok\n"
+                   "click 10.001,5.001\nrclick\nrclick\n"),
+            0)
+      << f.Printed();
+  const std::string directionPrompt =
+      "prompt: 请定义加工方向(箭头方向为走丝方向,绿色线为加工第一段，点击左键确定方向,右键换另一方向）：\n";
+  // The right side runs down from the corner, clockwise round the plate: its left is outside.
+  EXPECT_NE(f.Printed().find("echo: 10.000  5.000\ndialog: 切入点参数 -> ok\ndialog: 钼丝补偿偏移方向 -> ok\n" +
+                             directionPrompt +
+                             "echo: 钼丝在轮廓外侧\necho: 钼丝在轮廓内侧\necho: 钼丝在轮廓外侧\n"),
+            std::string::npos)
+      << f.Printed();
+  EXPECT_EQ(f.Printed().find("10.001"), std::string::npos) << "the mouse position is not the cut-in point";
+  const Feedback& shown = f.editor.feedback;
+  EXPECT_TRUE(shown.trackOn) << "the wire's first element beside the arrow";
+  EXPECT_EQ(shown.track.kind, EntityKind::Line);
+  EXPECT_NEAR(shown.track.Start().x, 10.05, 1e-9);
+  EXPECT_NEAR(shown.track.End().x, 10.05, 1e-9);
+  ASSERT_EQ(f.Play("click 5,2\n"), 0);
+  EXPECT_FALSE(f.editor.feedback.trackOn) << "committed";
+}
+
 TEST(PathScripts, TypedThreadingPointOnAnEndStartsTheOpenOutline) {
   ScriptFixture f;
   f.Play("menu 连续线\ntype 0,0\nkey Enter\ntype 10,0\nkey Enter\ntype 10,5\nkey Enter\nkey Esc\n");

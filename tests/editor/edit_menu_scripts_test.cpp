@@ -94,5 +94,27 @@ TEST(EditMenuScripts, PrintIsHandedToTheDesktop) {
   ExpectPrinted(f, {"print: view"});
 }
 
+// The property panel follows whatever the picture shows: an undo that takes its line away gives way to
+// the drawing's page, a redo and a fit are counted and framed there at once.
+TEST(EditMenuScripts, PropertyPanelFollowsUndoRedoAndTheView) {
+  ScriptFixture f;
+  f.Play("menu 两点连线\ntype 0,0\nkey Enter\ntype 100,0\nkey Enter\ntype 0,10\nkey Enter\ntype 60,10\nkey Enter\n"
+         "key Esc\n");
+  const auto value = [&f](size_t row) { return f.editor.panel.rows.at(row).value; };
+  ASSERT_EQ(f.Play("click 30,10\n"), 0);
+  ASSERT_EQ(f.editor.panel.propertyPage, kPageLine);
+  EXPECT_EQ(value(13), "60.0000 ");
+
+  ASSERT_EQ(f.Play("menu 取消操作\n"), 0);
+  ASSERT_EQ(f.Entities(), 1);
+  EXPECT_EQ(f.editor.panel.propertyPage, kPageDrawing) << "the line shown is gone";
+  EXPECT_EQ(value(1), "1 ") << "实体数";
+
+  ASSERT_EQ(f.Play("menu 重复操作\n"), 0);
+  EXPECT_EQ(value(1), "2 ");
+  ASSERT_EQ(f.Play("key F9\n"), 0);
+  EXPECT_EQ(value(5), "50.0000 ") << "中心点x of the fitted view";
+}
+
 }  // namespace
 }  // namespace zantor

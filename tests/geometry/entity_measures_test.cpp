@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "geometry/entity_measures.h"
 #include "geometry/tolerances.h"
@@ -158,6 +160,48 @@ TEST(SlackBoxTest, HoldsThePointsAcceptedAtTheEdgeOfTheSlack) {
   const Point outward{1000 * (1 + kArcRadialBand * 0.99), 0};
   ASSERT_TRUE(PointOnEntity(arc, outward));
   EXPECT_TRUE(SlackBox(arc).StrictlyContains(outward));
+}
+
+}  // namespace
+}  // namespace zantor
+
+namespace zantor {
+namespace {
+
+struct AreaCase {
+  const char* name;
+  std::vector<ElementRecord> chain;
+  double area;
+};
+
+// Closed chains and their areas, positive counter-clockwise; every case is also run backwards.
+TEST(SignedAreaTest, ClosedChainsOfLinesAndArcs) {
+  using test::ArcElement;
+  using test::CircleElement;
+  const AreaCase cases[] = {
+      {"square", {LineElement({0, 0}, {2, 0}), LineElement({2, 0}, {2, 2}), LineElement({2, 2}, {0, 2}),
+                  LineElement({0, 2}, {0, 0})}, 4.0},
+      {"full circle", {CircleElement({3, 4}, 2)}, std::numbers::pi * 4},
+      {"half disc above its diameter", {LineElement({-1, 0}, {1, 0}), ArcElement(EntityKind::ArcCcw, {0, 0}, 1, 0, 180)},
+       std::numbers::pi / 2},
+      {"square less a bite of a quarter circle at a corner",
+       {LineElement({0, 0}, {2, 0}), LineElement({2, 0}, {2, 1}), ArcElement(EntityKind::ArcCw, {2, 2}, 1, 270, 180),
+        LineElement({1, 2}, {0, 2}), LineElement({0, 2}, {0, 0})},
+       4.0 - std::numbers::pi / 4},
+  };
+  for (const AreaCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(SignedArea(c.chain), c.area, 1e-12);
+    std::vector<ElementRecord> backwards;
+    for (auto e = c.chain.rbegin(); e != c.chain.rend(); ++e) {
+      ElementRecord r = *e;
+      std::swap(r.geom[kXs], r.geom[kXe]);
+      std::swap(r.geom[kYs], r.geom[kYe]);
+      if (IsArc(r.kind)) r.kind = r.kind == EntityKind::ArcCcw ? EntityKind::ArcCw : EntityKind::ArcCcw;
+      backwards.push_back(r);
+    }
+    EXPECT_NEAR(SignedArea(backwards), -c.area, 1e-12);
+  }
 }
 
 }  // namespace
