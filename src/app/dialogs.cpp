@@ -1,7 +1,5 @@
 #include "app/dialogs.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,6 +13,7 @@
 
 #include "app/icons.h"
 #include "app/qt_ui.h"
+#include "app/text_window.h"
 #include "cam/pass_plan_dialogs.h"
 #include "cam/path_dialogs.h"
 #include "cam/taper_contour.h"
@@ -158,8 +157,7 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* wireless = dynamic_cast<WirelessSendRequest*>(&request)) return RunTransferWindow(parent, *wireless, false);
   if (auto* window = dynamic_cast<TransferWindowRequest*>(&request)) return RunTransferWindow(parent, *window, true);
   if (auto* devices = dynamic_cast<WirelessDevicesRequest*>(&request)) return RunWirelessDevicesDialog(parent, *devices);
-  if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request))
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(edit->path.string())));
+  if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request)) return ShowFile(parent, edit->path, TextKind::Gbk);
   return false;
 }
 

@@ -1,12 +1,15 @@
 #include "app/main_frame.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <array>
 #include <QToolBar>
 
 #include "app/command_window.h"
@@ -54,7 +57,10 @@ CMainFrame::CMainFrame(const std::filesystem::path& programDir, QWidget* parent)
   ui_.Attach(targets_, *editor_);
   commands_->SetView(view_);
   grid_->SetChangedHandler([this] { view_->update(); });
-  view_->SetPaintedHandler([this] { grid_->Refresh(); });
+  view_->SetPaintedHandler([this] {
+    grid_->Refresh();
+    ShowDocumentTitle();
+  });
   InitialiseView();
   resize(1000, 700);
 }
@@ -220,6 +226,13 @@ void CMainFrame::SetPortDriver(PortDriver* driver, bool loaded) {
   editor_->port.loaded = loaded;
 }
 
+void CMainFrame::ShowDocumentTitle() {
+  QString title = QString::fromUtf8(kTitle);
+  const std::filesystem::path path = doc_->currentPath;
+  if (!path.empty()) title += QStringLiteral(" - ") + QString::fromStdString(path.filename().string());
+  if (windowTitle() != title) setWindowTitle(title);
+}
+
 void CMainFrame::InitialiseView() {
   InitialiseEditor(*editor_);
   AfterCommand();
@@ -239,8 +252,36 @@ void CMainFrame::RunMenuItem(std::string_view text) {
 
 void CMainFrame::AfterCommand() {
   grid_->Refresh();
+  ShowDocumentTitle();
   view_->update();
   view_->setFocus();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitStatusPanes(event->size().width());
+}
+
+void CMainFrame::FitStatusPanes(int width) {
+  // Panes given up first when the status bar is short: SCRL, NUM, CAP, the unit, then the switches.
+  static constexpr int kGivenUp[] = {9, 8, 7, 6, 5, 3, 2, 4};
+  constexpr int kSpacing = 8;  // between panes and round them, with room for the frame
+  constexpr int kGrip = 24;    // the size grip at the right end
+  const auto need = [this](int pane) {
+    const QLabel* label = targets_.panes[pane];
+    return std::max(label->minimumWidth(), label->minimumSizeHint().width()) + kSpacing;
+  };
+  int used = kGrip;
+  for (int pane = 0; pane < kStatusPaneCount; ++pane) used += need(pane);
+  std::array<bool, kStatusPaneCount> shown;
+  shown.fill(true);
+  for (const int pane : kGivenUp) {
+    if (used <= width) break;
+    shown[pane] = false;
+    used -= need(pane);
+  }
+  for (int pane = 0; pane < kStatusPaneCount; ++pane)
+    if (targets_.panes[pane]->isVisibleTo(statusBar()) != shown[pane]) targets_.panes[pane]->setVisible(shown[pane]);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

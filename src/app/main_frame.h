@@ -59,15 +59,22 @@ class CMainFrame : public QMainWindow {
   void ExitCommand();
   /// Runs the menu item or tool-bar button of that text in the editor.
   void RunMenuItem(std::string_view text);
-  /// Repaints the view and refreshes the property grid after a command.
+  /// Repaints the view and refreshes the property grid and the title after a command.
   void AfterCommand();
+  /// The program's title followed by the file name of the document, when it has one: the file the
+  /// next save writes.
+  void ShowDocumentTitle();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildPanels();
   void BuildStatusBar();
+  /// Hides the status panes that do not fit beside each other in a window this wide, the keyboard lock
+  /// indicators first, and shows them again when they fit.
+  void FitStatusPanes(int width);
   void BuildMenus();
   void BuildToolBars();
   void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, size_t& at);

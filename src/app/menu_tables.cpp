@@ -12,6 +12,7 @@
 #include "app/dialogs.h"
 #include "app/main_frame.h"
 #include "app/side_panels.h"
+#include "app/text_window.h"
 
 namespace zantor {
 namespace {
@@ -45,14 +46,14 @@ void StartCalculator(CMainFrame& f) {
   f.SideTabs()->setCurrentWidget(f.Calculator());
 }
 
-/// "操作说明(&M)": the help page of the program folder, else the one installed beside the program.
+/// "操作说明(&M)": the help page of the program folder, else the one installed beside the program, in
+/// the desktop's browser or else in a window of the program.
 void OpenHelp(CMainFrame& f) {
   const std::filesystem::path relative = std::filesystem::path("HLP") / "hlp.html";
   std::filesystem::path help = f.Doc().programDir / relative;
   if (!std::filesystem::exists(help))
     help = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / relative;
-  if (!std::filesystem::exists(help) ||
-      !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string()))))
+  if (!ShowFile(&f, help, TextKind::Html))
     f.Doc().ui->MessageBox("提示", "找不到帮助文件 " + help.string(), MessageButtons::Ok, MessageIcon::None);
 }
 

@@ -1,17 +1,22 @@
 // The dialogs "多遍切割" and "修改加工参数" on widgets. The edits of "多遍切割" are read-only: its "修改"
-// buttons choose the edit the on-screen keypad writes into. Every button acts on the request through the
-// dialog's own functions, and the widgets then show the request again.
+// buttons choose the edit the on-screen keypad writes into; that edit is marked and takes the digits and
+// Backspace of the keyboard too. Every button and key acts on the request through the dialog's own
+// functions, and the widgets then show the request again.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialogs.h"
@@ -29,6 +34,22 @@ QPushButton* NewButton(QDialog& dialog, const QString& name, const QString& text
 }
 
 constexpr int32_t kHiddenPassOffset = kPassCount - 1;  // "第十遍补偿:" is not shown
+const QString kTargetStyle = QStringLiteral("QLineEdit { background: #ffff99; border: 2px solid #0050c0; }");
+
+/// Hands the key presses of the widgets it watches to `onKey`, which says whether it took them.
+class KeyWatcher : public QObject {
+ public:
+  explicit KeyWatcher(std::function<bool(const QKeyEvent&)> onKey) : onKey_(std::move(onKey)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && onKey_(static_cast<const QKeyEvent&>(*event))) return true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool(const QKeyEvent&)> onKey_;
+};
 
 class MultiPassDialog {
  public:
@@ -76,6 +97,9 @@ class MultiPassDialog {
     QObject::connect(cancel, &QPushButton::clicked, &dialog_, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {autoOffsets, ok, cancel}) buttons->addWidget(b);
+
+    dialog_.installEventFilter(&keys_);
+    for (const auto& [field, edit] : edits_) edit->installEventFilter(&keys_);
 
     auto* sides = new QHBoxLayout;
     sides->addLayout(grid);
@@ -145,6 +169,20 @@ class MultiPassDialog {
     QObject::connect(button, &QPushButton::clicked, [this, key] { Act([key](Cduobqgdlg& d) { PressKeypad(d, key); }); });
   }
 
+  // A digit or Backspace typed while an edit is the keypad's target goes where the keypad's key would.
+  bool TypeKey(const QKeyEvent& event) {
+    if (request_.keypadTarget == KeypadField::None) return false;
+    if (event.key() == Qt::Key_Backspace) {
+      Act([](Cduobqgdlg& d) { PressKeypad(d, kKeypadBack); });
+      return true;
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || !text[0].isDigit() || text[0].unicode() > '9') return false;
+    const std::string digit(1, static_cast<char>(text[0].unicode()));
+    Act([&digit](Cduobqgdlg& d) { PressKeypad(d, digit); });
+    return true;
+  }
+
   template <typename Action>
   void Act(Action action) {
     action(request_);
@@ -153,7 +191,12 @@ class MultiPassDialog {
 
   /// The request into the widgets.
   void Show() {
-    for (const auto& [field, edit] : edits_) edit->setText(ToQString(KeypadFieldText(request_, field)));
+    for (const auto& [field, edit] : edits_) {
+      edit->setText(ToQString(KeypadFieldText(request_, field)));
+      const bool target = field == request_.keypadTarget;
+      edit->setStyleSheet(target ? kTargetStyle : QString());
+      if (target && !edit->hasFocus()) edit->setFocus(Qt::OtherFocusReason);
+    }
     for (int32_t k = 0; k < kPassCount; ++k) parameters_[k]->setText(ToQString(request_.passParameters[k]));
     ShowChoice(punchDie_, kPunchDieChoices, request_.punchDie);
     ShowChoice(cutOffChoice_, kCutOffChoices, request_.cutOffChoice);
@@ -161,6 +204,7 @@ class MultiPassDialog {
 
   QDialog dialog_;
   Cduobqgdlg& request_;
+  KeyWatcher keys_{[this](const QKeyEvent& event) { return TypeKey(event); }};
   std::vector<std::pair<KeypadField, QLineEdit*>> edits_;
   std::vector<QLineEdit*> parameters_;
   QComboBox* punchDie_ = nullptr;

@@ -1,13 +1,16 @@
 // The scene is painted in runs of primitives that share a pen: the strokes of a run (lines, the chords
 // of arcs and circles, marker strokes) are collected and handed to the raster engine in one call. On the
 // view's own picture, solid one-pixel strokes are written straight into its pixels, which at a full
-// table costs a fraction of the raster engine's per-line setup.
+// table costs a fraction of the raster engine's per-line setup. Arcs of a zoomed-in view are true arcs.
 #include "app/scene_painter.h"
 
+#include <QPainterPath>
 #include <QPen>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 namespace zantor {
@@ -72,9 +75,43 @@ class PixelLines {
   uint32_t colour_ = 0xffffffffu;
 };
 
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+/// The parts of an arc (counter-clockwise from `start` by `sweep`, radians, sweep >= 0) that can meet
+/// the rectangle, as (start, sweep) pairs: none when the circle passes wholly inside or outside it; the
+/// part within the wedge of the rectangle's corners seen from the centre when the centre is outside it.
+std::vector<std::pair<double, double>> VisibleParts(QPointF c, double r, double start, double sweep,
+                                                    const QRectF& rect) {
+  const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+  double farthest = 0.0;
+  for (const QPointF& p : corners) farthest = std::max(farthest, std::hypot(p.x() - c.x(), p.y() - c.y()));
+  const double nx = std::clamp(c.x(), rect.left(), rect.right());
+  const double ny = std::clamp(c.y(), rect.top(), rect.bottom());
+  const double nearest = std::hypot(nx - c.x(), ny - c.y());
+  if (r < nearest || r > farthest) return {};
+  if (rect.contains(c)) return {{start, sweep}};
+  // Angles as seen (y up), measured from the direction of the rectangle's centre: the wedge is less
+  // than half a turn wide.
+  const double toCentre = std::atan2(c.y() - rect.center().y(), rect.center().x() - c.x());
+  double low = 0.0, high = 0.0;
+  for (const QPointF& p : corners) {
+    const double a = std::remainder(std::atan2(c.y() - p.y(), p.x() - c.x()) - toCentre, kTwoPi);
+    low = std::min(low, a);
+    high = std::max(high, a);
+  }
+  std::vector<std::pair<double, double>> parts;
+  for (int turn = -2; turn <= 2; ++turn) {
+    const double from = std::max(start, toCentre + low + turn * kTwoPi);
+    const double to = std::min(start + sweep, toCentre + high + turn * kTwoPi);
+    if (to > from) parts.emplace_back(from, to - from);
+  }
+  return parts;
+}
+
 class RunPainter {
  public:
-  RunPainter(QPainter& painter, PixelLines* pixels) : painter_(painter), pixels_(pixels) {}
+  RunPainter(QPainter& painter, PixelLines* pixels, const QRectF& picture)
+      : painter_(painter), pixels_(pixels), picture_(picture) {}
 
   /// Starts a run with the primitive's pen and drawing mode when either differs from the run's.
   void Begin(const ScenePrimitive& p) {
@@ -129,11 +166,14 @@ class RunPainter {
     else strokes_.push_back(line);
   }
 
-  /// Arcs and circles become chords of whole pixels, each within a quarter pixel of the curve. An
+  /// Small arcs and circles become chords of whole pixels, each within a quarter pixel of the curve. An
   /// inverting arc is drawn as one polyline, so that no pixel is inverted twice where chords meet.
+  /// Larger ones (a zoomed-in view) are drawn as true arcs, only where they can be seen.
   void Arc(double cx, double cy, double r, double startDeg, double sweepDeg) {
     constexpr double kChordError = 0.25;  // pixels
     constexpr int kMaxChords = 2048;
+    constexpr double kTrueArcRadius = 256.0;  // pixels
+    if (r > kTrueArcRadius && !overlay_) return TrueArc(cx, cy, r, startDeg, sweepDeg);
     const double sweep = qDegreesToRadians(sweepDeg);
     const double step = r > kChordError ? 2.0 * std::acos(1.0 - kChordError / r) : std::abs(sweep);
     const int chords = std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / step)), 4, kMaxChords);
@@ -157,6 +197,32 @@ class RunPainter {
     }
     for (int k = 0; k < chords; ++k)
       if (points_[k] != points_[k + 1]) AddStroke(QLine(points_[k], points_[k + 1]));
+  }
+
+  /// The visible parts of the arc through the painter, each in pieces of at most 15 degrees so that the
+  /// curves the painter builds stay within a small fraction of a pixel of the circle at any radius.
+  void TrueArc(double cx, double cy, double r, double startDeg, double sweepDeg) {
+    constexpr double kMargin = 2.0;      // pixels round the picture, for the pen's width
+    constexpr double kPieceDeg = 15.0;
+    double start = qDegreesToRadians(startDeg);
+    double sweep = qDegreesToRadians(sweepDeg);
+    if (sweep < 0) {
+      start += sweep;
+      sweep = -sweep;
+    }
+    const QRectF box(cx - r, cy - r, 2 * r, 2 * r);
+    QPainterPath path;
+    for (const auto& [from, length] :
+         VisibleParts({cx, cy}, r, start, sweep, picture_.adjusted(-kMargin, -kMargin, kMargin, kMargin))) {
+      const double fromDeg = qRadiansToDegrees(from);
+      const double lengthDeg = qRadiansToDegrees(length);
+      const int pieces = std::max(1, static_cast<int>(std::ceil(lengthDeg / kPieceDeg)));
+      path.arcMoveTo(box, fromDeg);
+      for (int k = 0; k < pieces; ++k) path.arcTo(box, fromDeg + lengthDeg * k / pieces, lengthDeg / pieces);
+    }
+    if (path.isEmpty()) return;
+    Flush();
+    painter_.drawPath(path);
   }
 
   void Marker(const ScenePrimitive& p) {
@@ -188,6 +254,7 @@ class RunPainter {
 
   QPainter& painter_;
   PixelLines* pixels_;  // null: every stroke goes through the painter
+  QRectF picture_;      // the scene's own area, in its pixels
   bool direct_ = false;
   bool overlay_ = false;
   Pen pen_{{1, 2, 3}, -1};  // no primitive has this pen: the first one sets it
@@ -198,7 +265,7 @@ class RunPainter {
 void PaintPrimitives(QPainter& painter, const Scene& scene, PixelLines* pixels) {
   painter.setBrush(Qt::NoBrush);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  RunPainter run(painter, pixels);
+  RunPainter run(painter, pixels, QRectF(0, 0, scene.width, scene.height));
   for (const ScenePrimitive& p : scene.primitives) {
     run.Begin(p);
     run.Draw(p);

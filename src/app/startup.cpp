@@ -12,6 +12,7 @@
 #include "app/icons.h"
 #include "app/main_frame.h"
 #include "app/qt_ui.h"
+#include "app/translations.h"
 #include "controller/port_driver.h"
 #include "controller/transfer_commands.h"
 #include "controller/transfer_files.h"
@@ -34,6 +35,8 @@ std::string SecondCopyMessage(const std::filesystem::path& programDir) {
 int RunDesktopProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zantor"));
+  if (!InstallQtTranslations(app))
+    std::fprintf(stderr, "zantor: Qt的中文翻译(qtbase_zh_CN)未安装, 文件和打印对话框显示英文。\n");
 
   const std::filesystem::path programDir = ResolveProgramDir();
   std::optional<InstanceLock> lock = InstanceLock::Acquire(programDir);

@@ -36,14 +36,17 @@ void InitialiseEditor(Editor& editor) {
   editor.doc.ui->Repaint();
 }
 
-bool NewDrawingCommand(Editor& editor) {
+bool MayReplaceDrawing(Editor& editor) {
   Document& doc = editor.doc;
-  if (doc.entities[1].Occupied() &&
-      doc.ui->MessageBox("提示!", "文件没保存,是否退出工程?", MessageButtons::YesNo, MessageIcon::Question) !=
-          MessageAnswer::Yes)
-    return false;
+  return !doc.entities[1].Occupied() ||
+         doc.ui->MessageBox("提示!", "文件没保存,是否退出工程?", MessageButtons::YesNo, MessageIcon::Question) ==
+             MessageAnswer::Yes;
+}
+
+bool NewDrawingCommand(Editor& editor) {
+  if (!MayReplaceDrawing(editor)) return false;
   InitialiseEditor(editor);
-  ClearUpperContour(doc);  // a new drawing has no upper contour
+  ClearUpperContour(editor.doc);  // a new drawing has no upper contour
   return true;
 }
 
@@ -74,6 +77,7 @@ bool GenerateProgramCommand(Editor& editor) {
     if (HasInactiveContour(doc)) doc.ui->Echo(kProgramHasNoTaper);
     if (WriteProgram3B(doc, path) != kProgramWritten) return false;
   }
+  SayWhatWasSaved(doc, path);
   OpenInTextEditorRequest editorRequest;
   editorRequest.path = path;
   doc.ui->RunDialog(editorRequest);

@@ -12,8 +12,12 @@ namespace zantor {
 /// kept and the view fitted, property page 1.
 void InitialiseEditor(Editor& editor);
 
-/// "新建文件(&N)": asks "文件没保存,是否退出工程?" when the drawing is not empty (its history is lost
-/// too); on "是", or for an empty drawing, InitialiseEditor. True when the drawing was renewed.
+/// Asks "文件没保存,是否退出工程?" when the drawing is not empty: the question of every command that
+/// replaces the drawing (new, open, the DXF and 3B imports). True on "是" or for an empty drawing.
+bool MayReplaceDrawing(Editor& editor);
+
+/// "新建文件(&N)": when MayReplaceDrawing (the drawing's history is lost too), InitialiseEditor. True
+/// when the drawing was renewed.
 bool NewDrawingCommand(Editor& editor);
 
 /// "生成3B文件(&3)": with paths defined, ends the command and asks for a 3B file name (".3b" appended

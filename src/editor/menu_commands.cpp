@@ -36,10 +36,13 @@ struct MenuAction {
 
 MenuResult Done() { return MenuResult::Done; }
 
-// Commands that load a drawing end the running command first and frame what they loaded; the loaded
-// drawing is the lower contour, and the upper contour of the drawing before is dropped.
-MenuResult Loaded(Editor& editor, bool loaded) {
-  if (!loaded) return MenuResult::Done;
+// Commands that load a drawing ask before they replace one, end the running command and frame what
+// they loaded; the loaded drawing is the lower contour, and the upper contour of the drawing before is
+// dropped.
+MenuResult Load(Editor& editor, bool (*load)(Document&)) {
+  if (!MayReplaceDrawing(editor)) return MenuResult::Done;
+  ResetCommand(editor);
+  if (!load(editor.doc)) return MenuResult::Done;
   editor.doc.contourView = 0;
   ClearUpperContour(editor.doc);
   ShowAll(editor);
@@ -48,9 +51,9 @@ MenuResult Loaded(Editor& editor, bool loaded) {
 
 const MenuAction kActions[] = {
     {"新建文件", [](Editor& e) { NewDrawingCommand(e); return Done(); }},
-    {"打开文件", [](Editor& e) { ResetCommand(e); return Loaded(e, OpenCommand(e.doc)); }},
-    {"读入DXF文件", [](Editor& e) { ResetCommand(e); return Loaded(e, ImportDxfCommand(e.doc)); }},
-    {"读入3B程序", [](Editor& e) { ResetCommand(e); return Loaded(e, Import3BCommand(e.doc)); }},
+    {"打开文件", [](Editor& e) { return Load(e, OpenCommand); }},
+    {"读入DXF文件", [](Editor& e) { return Load(e, ImportDxfCommand); }},
+    {"读入3B程序", [](Editor& e) { return Load(e, Import3BCommand); }},
     {"保存文件", [](Editor& e) { SaveCommand(e.doc); return Done(); }},
     {"另存文件", [](Editor& e) { SaveAsCommand(e.doc); return Done(); }},
     {"系统参数", [](Editor& e) { EditSystemParameters(e.doc); return Done(); }},

@@ -1,6 +1,7 @@
 // Save and save-as, and saving by the extension of the path.
 #include "files/file_commands.h"
 
+#include <string>
 #include <string_view>
 
 #include "cam/upper_lower.h"
@@ -56,6 +57,11 @@ std::vector<std::string_view> SavedEndings() {
   return endings;
 }
 
+void SayWhatWasSaved(Document& doc, const fs::path& path) {
+  const char* what = NameEndsWith(path, ".3b") ? "3B程序" : NameEndsWith(path, ".dat") ? "几何列表" : "图形文件";
+  doc.ui->PrintPrompt(std::string("已保存") + what + ": " + path.string());
+}
+
 bool SaveToPath(Document& doc, const fs::path& path) {
   if (const ForeignFormat* format = ForeignFormatOf(path)) return format->write(doc, path);
   const bool saved = WriteDrawingOrWarn(doc, path);
@@ -72,6 +78,7 @@ bool SaveCommand(Document& doc) {
     Warn(doc, kNoPathsFor3B);  // a 3B file would hold nothing but its stop lines
   else
     saved = SaveToPath(doc, path);
+  if (saved) SayWhatWasSaved(doc, path);
   doc.ui->Repaint();
   return saved;
 }
@@ -97,6 +104,7 @@ bool SaveAsCommand(Document& doc) {
     saved = format->write(doc, path);
   else
     saved = WriteDrawingOrWarn(doc, path);
+  if (saved) SayWhatWasSaved(doc, path);
   doc.ui->Repaint();
   return saved;
 }

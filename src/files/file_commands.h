@@ -39,13 +39,17 @@ struct SaveAsRequest : DialogRequest {
   int chosenType = 3;                // 1-based index into filters, filled in by the dialog
 };
 
-/// Saves to the current document path, or runs save-as for an untitled drawing.
+/// Saves to the current document path, or runs save-as for an untitled drawing; says what it wrote.
 bool SaveCommand(Document& doc);
-/// Asks for a path, makes it the current document path and saves by its extension.
+/// Asks for a path, makes it the current document path and saves by its extension; says what it wrote.
 bool SaveAsCommand(Document& doc);
 /// Shows the open dialog with its preview; on OK the chosen drawing stays and the undo history starts
 /// again from it, otherwise the document returns exactly to the state it had before.
 bool OpenCommand(Document& doc);
+
+/// The operator's saves end with a line in the command window that says what was written where:
+/// "已保存图形文件: PATH", "已保存3B程序: PATH" or "已保存几何列表: PATH".
+void SayWhatWasSaved(Document& doc, const std::filesystem::path& path);
 
 /// Saves by the path's extension: ".3b" the 3B program, ".dat" the geometry listing, else the drawing
 /// file (with the output line "文件保存成功!" or "文件保存失败!").

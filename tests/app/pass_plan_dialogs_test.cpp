@@ -77,6 +77,33 @@ class PassPlanDialogTest : public QObject {
     QCOMPARE(doc.passOffsetUm[3], 100);
   }
 
+  void KeyboardTypesIntoTheEditChosenWithModify() {
+    FrameFixture f;
+    QString count, offset, targetStyle, otherStyle, before;
+    ModalScript script({OnDialog("multiPass", [&](QWidget* d) {
+      auto* passCount = d->findChild<QLineEdit*>("passCount");
+      before = Shown(d, "passCount");
+      QTest::keyClicks(passCount, "9");  // no edit chosen yet: the keyboard changes nothing
+      Press(d, "modifyPassCount");
+      QTest::keyClicks(passCount, "35");
+      QTest::keyClick(passCount, Qt::Key_Backspace);
+      QTest::keyClicks(passCount, "2x");
+      count = Shown(d, "passCount");
+      targetStyle = passCount->styleSheet();
+      otherStyle = d->findChild<QLineEdit*>("baseOffset")->styleSheet();
+      Press(d, "modifyBaseOffset");
+      QTest::keyClicks(d, "7");  // typed with the focus anywhere in the dialog
+      offset = Shown(d, "baseOffset");
+      Press(d, "cancel");
+    })});
+    RunMenuItem(*f.frame, script);
+    QCOMPARE(count, QStringLiteral("32"));
+    QVERIFY(!targetStyle.isEmpty());
+    QVERIFY(otherStyle.isEmpty());
+    QCOMPARE(offset, QStringLiteral("7"));
+    QVERIFY(!before.contains('9'));
+  }
+
   void RefusedConfirmKeepsTheDialogOpen() {
     FrameFixture f;
     bool openAfterRefusal = false;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
+#include <cmath>
 
 #include "app/czantor_view.h"
 #include "app/scene_painter.h"
@@ -42,6 +43,33 @@ class ViewTest : public QObject {
     QCOMPARE(picture.pixelColor(16, 20), QColor(255, 0, 255));
     QCOMPARE(picture.pixelColor(20, 20), QColor(0, 0, 0));
     QCOMPARE(picture.pixelColor(10, 25), QColor(0, 0, 0));
+  }
+
+  // Zoomed far in, a circle is a true curve: every column of the picture has its pixel within one
+  // pixel of the circle (a polygon of a few thousand sides would stand off by several pixels).
+  void ZoomedInCirclesAreTrueCurves() {
+    constexpr double kRadius = 1e7;  // pixels
+    Scene scene;
+    scene.width = 800;
+    scene.height = 600;
+    ScenePrimitive circle;
+    circle.kind = PrimitiveKind::Arc;
+    circle.startDeg = 89.9;  // a whole turn, starting just before the top
+    circle.sweepDeg = 360;
+    circle.pen = PenOf(kPenWhite);
+    circle.x1 = 400.3, circle.y1 = 300 + kRadius, circle.radius = kRadius;
+    scene.primitives = {circle};
+    QImage picture;
+    RenderScene(scene, picture);
+    for (int x = 0; x < 800; x += 7) {
+      const double dx = x - circle.x1;
+      const double expected = circle.y1 - std::sqrt(kRadius * kRadius - dx * dx);
+      int found = -1;
+      for (int y = 0; y < 600; ++y)
+        if (picture.pixelColor(x, y) == QColor(255, 255, 255)) found = y;
+      QVERIFY2(found >= 0 && std::fabs(found - expected) <= 1.0,
+               qPrintable(QStringLiteral("column %1: pixel at %2, curve at %3").arg(x).arg(found).arg(expected)));
+    }
   }
 
   void ViewPaintsTheDrawingAfterTheEmptyFirstPaint() {

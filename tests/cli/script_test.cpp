@@ -64,8 +64,10 @@ TEST_F(ScriptTest, PreviewRunsFromItsMenuItemAndTheNextSaveGoesToTheOperatorsFil
       "menu 保存文件\n"
       "save " + copy.string() + "\n");
   ASSERT_EQ(run.status, 0) << run.out << run.err;
-  // The preview saves its backup of the drawing; the right button ends it.
-  const std::string previewThenRightButton = "file: " + drawing.string() + "\necho: 文件保存成功!\nprompt: 取消!\n";
+  // The save says what it wrote; the preview's own copy of the drawing says nothing; the right button
+  // ends the preview.
+  const std::string previewThenRightButton =
+      "file: " + drawing.string() + "\nprompt: 已保存图形文件: " + drawing.string() + "\nprompt: 取消!\n";
   EXPECT_NE(run.out.find(previewThenRightButton), std::string::npos) << run.out;
   const std::string saved = test::ReadFileBytes(drawing);
   ASSERT_FALSE(saved.empty());
