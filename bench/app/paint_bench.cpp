@@ -69,6 +69,23 @@ void BM_PaintScene(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintScene)->Unit(benchmark::kMillisecond);
 
+// Zoomed in on the rim of one circle of the grid (Arg: pixels per millimetre): the arcs large enough to
+// be drawn as true arcs, most of them far outside the picture.
+void BM_PaintSceneZoomedIn(benchmark::State& state) {
+  PaintLoad load;
+  ViewState& v = load.editor.view;
+  v.viewScale = static_cast<double>(state.range(0));
+  v.viewCentreX = 13.0;  // the rim of the circle about (10, 0)
+  v.viewCentreY = 0.0;
+  const Scene scene = BuildScene(load.editor);
+  QImage picture;
+  for (auto _ : state) {
+    RenderScene(scene, picture);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+BENCHMARK(BM_PaintSceneZoomedIn)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 void BM_FullRepaint(benchmark::State& state) {
   PaintLoad load;
   QImage picture;
