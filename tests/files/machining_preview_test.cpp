@@ -246,8 +246,8 @@ TEST_F(MachiningPreviewTest, SingleOpenPathDrawsItsContourOffsetByEveryPassOrByT
   const std::string before = EncodeDrawing(d);
 
   ASSERT_TRUE(Preview());
-  EXPECT_TRUE(EncodeDrawing(d) == before) << "the compensation the command gave the path is loaded back";
-  // Without a pass plan the command offsets by the compensation in use; the repaint by the loaded row's.
+  EXPECT_TRUE(EncodeDrawing(d) == before) << "the path keeps its own compensation";
+  // Without a pass plan the command offsets by the compensation in use; the repaint by the path's own.
   using Shown = std::pair<const PreviewElements*, double>;
   for (const auto& [shown, offset] : {Shown{&drawing, 0.09}, Shown{&PreviewRepaint(d, cache), 0.08}}) {
     SCOPED_TRACE(offset);
