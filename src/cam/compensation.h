@@ -18,10 +18,13 @@ struct OutlineElement {
   double offset = 0.0;
 };
 
-/// One element of a compensated path and the slot it was offset from (0 for a connection element).
+/// One element of a compensated path, the slot it was offset from (0 for a connection element) and the
+/// distance it keeps from the outline: the size of its element's offset, for a connection element the
+/// smaller of its neighbours'.
 struct CompensatedElement {
   ElementRecord element;
   int32_t slot = 0;
+  double clearance = 0.0;
 };
 
 /// How neighbours that do not meet are joined.
@@ -31,11 +34,15 @@ enum class JoinRule {
 };
 
 /// Offsets, joins and connects the outline. A closed outline is also joined from its last element to its
-/// first, so the result starts and ends at that joint. An offset arc whose radius falls below 0.002 is
-/// removed (the message "无法加工!" is shown once per doc.arcTooSmallShown) and its neighbours joined.
-/// Connection arcs are centred at the outline's corner with the radius of the offset; connection
-/// elements are also kept in doc.connections. Returns an empty list (after that message) when every
-/// element collapsed.
+/// first, so the result starts and ends at that joint. An offset arc whose radius falls below 0.002 shows
+/// the message "无法加工!" (once per doc.arcTooSmallShown); one that shrinks to its centre or beyond is
+/// removed and its neighbours joined.
+/// After the joins, an element that has collapsed or runs against its original direction (the offset of
+/// a piece shorter than the offset at a concave corner) is removed and its neighbours joined again, until
+/// none is left. Connection arcs are centred at the outline's corner with the radius of the offset; with
+/// joinByLine the connection is the lines along the tangents of that circle, so that it keeps the offset
+/// from the corner too. Connection elements are also kept in doc.connections. Returns an empty list
+/// (after that message) when no element is left.
 std::vector<CompensatedElement> CompensateOutline(Document& doc, const std::vector<OutlineElement>& outline,
                                                   bool closed, JoinRule rule);
 

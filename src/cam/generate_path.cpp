@@ -13,6 +13,7 @@
 #include "cam/end_point_queries.h"
 #include "geometry/entity_pieces.h"
 #include "cam/next_element.h"
+#include "cam/path_clearance.h"
 #include "cam/pass_generation.h"
 #include "cam/work_table.h"
 #include "geometry/entity_measures.h"
@@ -186,9 +187,10 @@ std::vector<OutlineElement> SinglePassElements(const Document& doc, const PathOu
 int32_t GenerateSinglePass(Document& doc, int32_t p, const PathOutline& outline) {
   const double sideSign = doc.pathOffsetSide[p] == 0 ? -1.0 : 1.0;
   const double d = sideSign * doc.pathOffsetUm[p] / 1000.0;
-  const std::vector<CompensatedElement> path =
-      CompensateOutline(doc, SinglePassElements(doc, outline, sideSign, d), outline.closed, JoinRule::Generation);
-  if (path.empty() || !WriteWork(doc, FirstFreeWorkIndex(doc), path)) return -1;
+  const std::vector<OutlineElement> elements = SinglePassElements(doc, outline, sideSign, d);
+  const std::vector<CompensatedElement> path = CompensateOutline(doc, elements, outline.closed, JoinRule::Generation);
+  if (path.empty() || !CheckClearance(doc, elements, path) || !WriteWork(doc, FirstFreeWorkIndex(doc), path))
+    return -1;
   // The row keeps the cut-in point on the outline: at a sharp corner the compensated start lies too far
   // from the corner to be snapped back, and generating again would cut in somewhere else.
   CopyPathPoints(doc, kScratchPathRow, p);

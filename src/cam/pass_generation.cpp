@@ -7,6 +7,7 @@
 
 #include "cam/compensation.h"
 #include "cam/pass_clear_corners.h"
+#include "cam/path_clearance.h"
 #include "cam/work_table.h"
 
 namespace zantor {
@@ -61,7 +62,7 @@ bool GeneratePass(Document& doc, const PathOutline& outline, int32_t k, double o
   elements.reserve(outline.slots.size());
   for (int32_t slot : outline.slots) elements.push_back({doc.entities[slot].Element(), slot, offset});
   std::vector<CompensatedElement> path = CompensateOutline(doc, elements, outline.closed, JoinRule::Generation);
-  if (path.empty()) return false;
+  if (path.empty() || !CheckClearance(doc, elements, path)) return false;
   if (doc.clearCornerOn == 1 &&
       !AddClearCorners(path, doc.settings.clearCornerDepthUm / 1000.0, static_cast<size_t>(kWorkCapacity))) {
     ShowPathTooLong(doc);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kFullTurn = 2.0 * std::numbers::pi;
+constexpr double kFullTurnSlack = 1e-6;           // radians: a sweep this close to a full turn is one
 constexpr double kExtrusionTilt = 1e-6;           // |(nx, ny)| / |n| at or below this is along z
 constexpr int kMaxInsertDepth = 32;  // blocks inserted in blocks, deeper is cut off
 // Entity placements through inserts over the whole file: far more than the table holds, so the cut only
@@ -87,6 +88,18 @@ std::vector<bool> SelfInsertingBlocks(const DxfFile& file) {
   return cyclic;
 }
 
+// The counter-clockwise sweep from angle `from` to angle `to` (radians), in (0, 2 pi]. Equal angles, and
+// angles a full turn apart within kFullTurnSlack (writers store 2 pi rounded up, as 6.283185308, or an
+// end angle of 360.0000001 degrees), make a full turn; so does a sweep within kFullTurnSlack short of one.
+double CounterClockwiseSweep(double from, double to) {
+  const double difference = to - from;
+  double sweep = std::fmod(difference, kFullTurn);
+  if (sweep < 0.0) sweep += kFullTurn;
+  const bool turnsRound = std::fabs(difference) > kFullTurnSlack;  // not a hair-thin arc from one angle
+  if (sweep == 0.0 || sweep > kFullTurn - kFullTurnSlack || (sweep < kFullTurnSlack && turnsRound)) return kFullTurn;
+  return sweep;
+}
+
 class Builder {
  public:
   Builder(const DxfFile& file, DxfDrawing& out) : file(file), out(out), cyclic(SelfInsertingBlocks(file)) {}
@@ -139,10 +152,8 @@ class Builder {
   }
 
   void PlaceArcEntity(const DxfEntity& e, const Placement& placement) {
-    double sweep = std::fmod(e.Real(51) - e.Real(50), 360.0);
-    if (sweep < 0.0) sweep += 360.0;
-    if (sweep == 0.0) sweep = 360.0;  // equal start and end angles close the circle
-    PlaceArc({e.Real(10), e.Real(20)}, e.Real(40), e.Real(50) * kDegree, sweep * kDegree, placement, out.shapes);
+    const double sweep = CounterClockwiseSweep(e.Real(50) * kDegree, e.Real(51) * kDegree);
+    PlaceArc({e.Real(10), e.Real(20)}, e.Real(40), e.Real(50) * kDegree, sweep, placement, out.shapes);
   }
 
   void PlaceEllipseEntity(const DxfEntity& e, const Placement& placement) {
@@ -151,20 +162,21 @@ class Builder {
     const Point major{e.Real(11), e.Real(21)};
     const double ratio = e.Real(40, 1.0) * (nz < 0.0 ? -1.0 : 1.0);  // seen from below it turns clockwise
     const double t0 = e.Real(41, 0.0);
-    double sweep = std::fmod(e.Real(42, kFullTurn) - t0, kFullTurn);
-    if (sweep < 0.0) sweep += kFullTurn;
-    if (sweep == 0.0) sweep = kFullTurn;
+    const double sweep = CounterClockwiseSweep(t0, e.Real(42, kFullTurn));
     PlaceEllipse({e.Real(10), e.Real(20)}, major, Point{-major.y, major.x} * ratio, t0, t0 + sweep, placement,
                  out.shapes);
   }
 
   void PlaceSpline(const DxfEntity& e, const Placement& placement) {
     if (curveSamples >= kMaxCurveSamples) return NotImported(e);
-    std::vector<Point> points = SampleSpline(e);
-    curveSamples += points.size();
-    if (points.size() == 2) PlaceLine(points[0], points[1], placement, out.shapes);
-    else if (points.size() > 2) PlaceCurve(std::move(points), placement, out.shapes);
-    else NotImported(e);
+    bool placed = false;
+    for (std::vector<Point>& points : SampleSpline(e)) {
+      curveSamples += points.size();
+      placed = placed || points.size() >= 2;
+      if (points.size() == 2) PlaceLine(points[0], points[1], placement, out.shapes);
+      else if (points.size() > 2) PlaceCurve(std::move(points), placement, out.shapes);
+    }
+    if (!placed) NotImported(e);
   }
 
   // Segments between consecutive vertices, each with the bulge of its first vertex, and the closing one.

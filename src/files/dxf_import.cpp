@@ -91,7 +91,9 @@ void StoreShape(Document& doc, const DxfShape& shape) {
     MakeCurve(doc, ellipse->centre.x, ellipse->centre.y, ellipse->a, ellipse->b, ellipse->rotation, ellipse->t0,
               ellipse->t1, CurveType::Ellipse);
   } else if (const auto* curve = std::get_if<DxfCurve>(&shape)) {
-    FitPointsToArcs(doc, curve->points);
+    // A piece too short to fit (two points left after thinning) is the line between its ends.
+    if (FitPointsToArcs(doc, curve->points).empty() && doc.nextSlot <= kMaxEntitySlot)
+      AddLine(doc, curve->points.front().x, curve->points.front().y, curve->points.back().x, curve->points.back().y);
   }
 }
 

@@ -97,7 +97,16 @@ Point DeBoor(const SplineData& s, const std::vector<double>& weights, size_t k, 
   return {d[p].x / d[p].w, d[p].y / d[p].w};
 }
 
-std::vector<Point> SampleNurbs(const SplineData& s) {
+// Whether the curve may have a corner at knots[k]: an interior knot repeated degree times or more.
+bool CornerKnot(const SplineData& s, size_t k) {
+  const size_t p = size_t(s.degree), n = s.control.size();
+  if (k <= p || k >= n) return false;
+  size_t repeats = 0;
+  for (size_t i = 0; i < s.knots.size(); ++i) repeats += s.knots[i] == s.knots[k];
+  return repeats >= p;
+}
+
+std::vector<std::vector<Point>> SampleNurbs(const SplineData& s) {
   const size_t n = s.control.size(), p = size_t(s.degree);
   std::vector<double> weights = s.weights;
   const bool weightsUsable = weights.size() == n && std::all_of(weights.begin(), weights.end(),
@@ -114,14 +123,20 @@ std::vector<Point> SampleNurbs(const SplineData& s) {
     lengths.push_back(length);
   }
   const std::vector<int> counts = SampleCounts(lengths);
-  std::vector<Point> points;
+  std::vector<std::vector<Point>> pieces(1);
   for (size_t i = 0; i < spans.size(); ++i) {
     const size_t k = spans[i];
     const double t0 = s.knots[k], step = (s.knots[k + 1] - t0) / counts[i];
-    for (int j = 0; j < counts[i]; ++j) points.push_back(DeBoor(s, weights, k, t0 + j * step));
+    const Point first = DeBoor(s, weights, k, t0);
+    if (i > 0 && CornerKnot(s, k)) {  // the corner ends this piece and starts the next
+      pieces.back().push_back(first);
+      pieces.emplace_back();
+    }
+    pieces.back().push_back(first);
+    for (int j = 1; j < counts[i]; ++j) pieces.back().push_back(DeBoor(s, weights, k, t0 + j * step));
   }
-  points.push_back(DeBoor(s, weights, spans.back(), s.knots[spans.back() + 1]));
-  return points;
+  pieces.back().push_back(DeBoor(s, weights, spans.back(), s.knots[spans.back() + 1]));
+  return pieces;
 }
 
 // --- Fit points ------------------------------------------------------------------------------------
@@ -192,13 +207,14 @@ std::vector<Point> SampleFitPoints(const SplineData& s) {
 
 }  // namespace
 
-std::vector<Point> SampleSpline(const DxfEntity& spline) {
+std::vector<std::vector<Point>> SampleSpline(const DxfEntity& spline) {
   const SplineData s = ReadSplineData(spline);
-  std::vector<Point> points;
-  if (KnotsUsable(s)) points = SampleNurbs(s);
-  else if (s.fit.size() >= 2) points = SampleFitPoints(s);
-  std::erase_if(points, [](Point p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
-  return points;
+  std::vector<std::vector<Point>> pieces;
+  if (KnotsUsable(s)) pieces = SampleNurbs(s);
+  else if (s.fit.size() >= 2) pieces = {SampleFitPoints(s)};
+  for (std::vector<Point>& points : pieces)
+    std::erase_if(points, [](Point p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
+  return pieces;
 }
 
 }  // namespace zantor

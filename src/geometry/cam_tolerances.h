@@ -27,8 +27,14 @@ constexpr double kTypedOpenOutlinePoint = 0.0011;
 // The compensation dialog asks for a side only for an amount of at least this many micrometres.
 constexpr double kSideNeededOffsetUm = 0.5;
 
-// An offset arc with a radius below this has collapsed: it is removed and its neighbours joined.
+// An offset arc with a radius below this cannot be machined: the operator is told once.
 constexpr double kCollapsedArcRadius = 0.002;
+// A joined offset element that keeps less than this of its length (or runs backwards), or an offset arc
+// whose radius is not above it, has collapsed: it is removed and its neighbours joined again.
+constexpr double kCollapsedElement = 1e-6;
+// Every point of a compensated path keeps at least its compensation less this from every element of
+// the outline it was made from.
+constexpr double kClearanceSlack = 0.001;
 // Offset neighbours whose ends are closer than this are left as they are; a connection element is only
 // made for a longer gap.
 constexpr double kJoinGap = 0.001;

@@ -21,11 +21,18 @@ constexpr int32_t kFittedLineOrigin = 1;
 // A common tangent joins two fitted arcs only when it is longer than this.
 constexpr double kMinJoiningTangent = 0.5;
 
+// The curve still ends at its last point: when thinning drops it, it takes the place of the last point
+// kept (of the second point when only the first was kept).
 void Thin(std::vector<Point>& points) {
-  if (points.empty()) return;
+  if (points.size() < 2) return;
+  const Point last = points.back();
   size_t kept = 1;
   for (size_t i = 1; i < points.size(); ++i)
     if (!(Distance(points[i], points[kept - 1]) < kCurveThinningDistance)) points[kept++] = points[i];
+  if (!(points[kept - 1] == last)) {
+    if (kept == 1) ++kept;
+    points[kept - 1] = last;
+  }
   points.resize(kept);
 }
 

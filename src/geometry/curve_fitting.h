@@ -12,8 +12,8 @@ namespace zantor {
 /// Capacity of the point buffer of the curve commands (point files and parametric programmes).
 constexpr int32_t kPointBufferCapacity = 58818;
 
-/// Thins the points (each point closer than kCurveThinningDistance to the last kept one is dropped),
-/// then stores, for every three consecutive points, the arc through them from the first to the third in
+/// Thins the points (each point closer than kCurveThinningDistance to the last kept one is dropped; the
+/// last point is never dropped: it replaces the last one kept instead), then stores, for every three consecutive points, the arc through them from the first to the third in
 /// the direction that passes the middle one (origin 4), or the line from the first to the third when
 /// they are collinear (origin 1). Consecutive pieces are joined into one chain: a piece after a line, or
 /// a line after a piece, starts where the one before ends; two arcs are joined by a common tangent longer

@@ -2,6 +2,7 @@
 // rule of whole-contour offsets on a D shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "cam/compensation.h"
@@ -27,7 +28,9 @@ class CompensationTest : public ::testing::Test, public test::DocFixture {
 };
 
 // Two clockwise arcs of radius 1 whose centres are 1.9 apart meet at a convex corner E; offset 0.1 to
-// the right (towards their centres) the circles no longer meet.
+// the right (towards their centres) the circles no longer meet. Joined by lines, the connection runs
+// along the tangents of the arc about the corner (no line turning more than a quarter turn), so that
+// it keeps the offset from the corner as the arc does; a chord would cut into the corner.
 TEST_F(CompensationTest, ConvexCornerOfArcsGetsAConnectionArcAboutTheCorner) {
   const double cornerDegrees = std::acos(0.95) * 180 / std::numbers::pi;
   const Point corner = AtAngle({0, 0}, 1, cornerDegrees);
@@ -37,16 +40,26 @@ TEST_F(CompensationTest, ConvexCornerOfArcsGetsAConnectionArcAboutTheCorner) {
     SCOPED_TRACE(joinByLine);
     d.settings.joinByLine = joinByLine;
     const auto path = CompensateOutline(d, outline, false, JoinRule::Generation);
-    ASSERT_EQ(path.size(), 3u);
+    const size_t links = joinByLine ? 3 : 1;  // the turn of 143.6 degrees in two tangent pieces
+    ASSERT_EQ(path.size(), 2 + links);
+    ASSERT_EQ(d.connections.size(), links);
     const ElementRecord& link = path[1].element;
-    EXPECT_EQ(path[1].slot, 0);
-    test::ExpectNear(link.Start(), path[0].element.End());
-    test::ExpectNear(link.End(), path[2].element.Start());
+    for (size_t k = 1; k <= links; ++k) {
+      EXPECT_EQ(path[k].slot, 0);
+      EXPECT_DOUBLE_EQ(path[k].clearance, 0.1);
+      test::ExpectNear(path[k].element.Start(), path[k - 1].element.End());
+    }
+    test::ExpectNear(path[links].element.End(), path[links + 1].element.Start());
     test::ExpectNear(link.Start(), AtAngle({0, 0}, 0.9, cornerDegrees));
-    test::ExpectNear(link.End(), AtAngle({1.9, 0}, 0.9, 180 - cornerDegrees));
-    ASSERT_EQ(d.connections.size(), 1u);
+    test::ExpectNear(path[links].element.End(), AtAngle({1.9, 0}, 0.9, 180 - cornerDegrees));
     if (joinByLine) {
-      EXPECT_EQ(link.kind, EntityKind::Line);
+      for (size_t k = 1; k <= links; ++k) {
+        const ElementRecord& line = path[k].element;
+        EXPECT_EQ(line.kind, EntityKind::Line);
+        const Point along = line.End() - line.Start();
+        const double t = std::clamp(Dot(corner - line.Start(), along) / Dot(along, along), 0.0, 1.0);
+        EXPECT_NEAR(Distance(corner, line.Start() + t * along), 0.1, 1e-12) << "touches the arc about the corner";
+      }
       continue;
     }
     EXPECT_EQ(link.kind, EntityKind::ArcCcw);
