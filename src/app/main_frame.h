@@ -99,7 +99,7 @@ class CMainFrame : public QMainWindow {
   bool exitConfirmed_ = false;
 };
 
-/// Prints the picture the view paints now, scaled to fit the printer's page.
-void PrintView(Editor& editor, class QPrinter& printer);
+/// Prints the picture the view paints now, scaled to fit the page: a printer's, or any paint device.
+void PrintView(Editor& editor, class QPaintDevice& page);
 
 }  // namespace zantor

@@ -10,14 +10,14 @@
 
 namespace zantor {
 
-void PrintView(Editor& editor, QPrinter& printer) {
+void PrintView(Editor& editor, QPaintDevice& page) {
   QImage picture;
   RenderScene(BuildScene(editor), picture);
-  QPainter painter(&printer);
-  const QRect page = painter.viewport();
+  QPainter painter(&page);
+  const QRect area = painter.viewport();
   QSize size = picture.size();
-  size.scale(page.size(), Qt::KeepAspectRatio);
-  painter.drawImage(QRect(page.topLeft(), size), picture);
+  size.scale(area.size(), Qt::KeepAspectRatio);
+  painter.drawImage(QRect(area.topLeft(), size), picture);
 }
 
 bool RunPrintDialog(QWidget* parent, Editor& editor) {

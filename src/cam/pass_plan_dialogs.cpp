@@ -108,7 +108,7 @@ Cduobqgdlg OpenMultiPassDialog(Document& doc) {
 }
 
 void FillAutoPassOffsets(Document& doc, Cduobqgdlg& dialog) {
-  for (std::string& text : dialog.passOffsets) text = "0";
+  dialog.passOffsets.fill("0");
   const auto offsets = AutoPassOffsets(EditValue(dialog.passCount), EditValue(dialog.baseOffset), dialog.punchDie);
   if (!offsets) {
     doc.ui->MessageBox("提示", "凸凹模必须选择!");

@@ -1,5 +1,6 @@
 // Dialogs and questions on real widgets: "系统参数" and work/sys.txt, the closing question, the question
 // before a new drawing, the open dialog with its preview and filters, and the small command dialogs.
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,16 @@ void TriggerWithScript(CMainFrame& frame, const char* item, ModalScript& script)
   frame.ActionByText(QString::fromUtf8(item))->trigger();
   QVERIFY2(script.unexpected.empty(), qPrintable(QStringList(script.unexpected.begin(), script.unexpected.end()).join('|')));
   QTRY_VERIFY(script.Done());
+}
+
+/// True when the file list of the dialog shows an entry of that name in its current folder.
+bool Lists(QFileDialog* dialog, const QString& name) {
+  const auto* list = dialog->findChild<QAbstractItemView*>("listView");
+  if (!list || !list->model()) return false;
+  const QAbstractItemModel& model = *list->model();
+  for (int row = 0; row < model.rowCount(list->rootIndex()); ++row)
+    if (model.index(row, 0, list->rootIndex()).data().toString() == name) return true;
+  return false;
 }
 
 std::filesystem::path SysTxt(const FrameFixture& f) { return f.dir / "work" / "sys.txt"; }
@@ -152,16 +163,17 @@ class DialogTest : public QObject {
     }
     QVERIFY(!doc.entities[1].Occupied());
 
-    bool previewShown = false;
+    bool previewShown = false, listed = false;
     QStringList filters;
     ModalScript script({OnDialog("openFile", [&](QWidget* w) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       filters = dialog->nameFilters();
       const QString path = QString::fromStdString(file.string());
-      // The file list loads its folder in the background and may reset the selection when it is done.
+      // The file list loads its folder in the background and may reset the selection when it is done:
+      // wait until it lists the drawing.
       dialog->setDirectory(QString::fromStdString(f.dir.string()));
       dialog->selectNameFilter(QStringLiteral(".DGR (*.dgr *.DGR)"));  // the first filter shows 3B programs
-      QTest::qWait(300);
+      listed = QTest::qWaitFor([dialog] { return Lists(dialog, QStringLiteral("circle.dgr")); }, 10000);
       Q_EMIT dialog->currentChanged(path);
       previewShown = !dialog->findChild<QLabel*>("preview")->pixmap().isNull();
       if (QWidget* typing = dialog->focusWidget()) typing->clearFocus();  // else the name is not filled in
@@ -169,6 +181,7 @@ class DialogTest : public QObject {
       static_cast<QDialog*>(dialog)->accept();  // public in the base class
     })});
     TriggerWithScript(*f.frame, "打开文件(&O)", script);
+    QVERIFY(listed);
     QVERIFY(previewShown);
     QCOMPARE(filters.size(), 5);
     QVERIFY(filters.contains(QStringLiteral(".DGR (*.dgr *.DGR)")));

@@ -100,6 +100,27 @@ class ViewTest : public QObject {
     QVERIFY(std::filesystem::file_size(pdf) > 1000);
   }
 
+  void PrintingDrawsWhatTheViewPaints() {
+    FrameFixture f;
+    AddCircle(f.frame->Doc(), 0, 0, 10);
+    AddLine(f.frame->Doc(), -20, -5, 20, 5);
+    const QImage shown = f.frame->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage page(shown.size(), QImage::Format_RGB32);  // a page of the view's size
+    page.fill(Qt::gray);                             // what the print leaves out stays grey
+    PrintView(f.frame->EditorCore(), page);
+    // The drawing's pixels: as many on the page as in the view, and none on an empty page.
+    const auto drawn = [](const QImage& image) {
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          count += image.pixel(x, y) != qRgb(0, 0, 0) && image.pixel(x, y) != QColor(Qt::gray).rgb();
+      return count;
+    };
+    const int inView = drawn(shown), onPage = drawn(page);
+    QVERIFY2(inView > 500, qPrintable(QString::number(inView)));
+    QVERIFY2(std::abs(onPage - inView) < inView / 10, qPrintable(QStringLiteral("%1 %2").arg(onPage).arg(inView)));
+  }
+
   void PropertyGridEditsTheHighlightedLine() {
     FrameFixture f;
     Editor& editor = f.frame->EditorCore();

@@ -30,10 +30,11 @@ class UndoHistoryTest : public ::testing::Test, public test::DocFixture {
   int32_t Lines() const { return doc->nextSlot - 1; }
 };
 
-// "48U" undoes 48 times; after the step the drawing has `lines` lines and shows snapshot `current`.
+// "48U" undoes 48 times, each call returning `returns` (1 loaded, -1 nothing loaded; unused for
+// changes); after the step the drawing has `lines` lines and shows snapshot `current`.
 struct RingStep {
   std::string op;
-  int32_t lines, current;
+  int32_t returns, lines, current;
 };
 
 struct RingCase {
@@ -43,18 +44,19 @@ struct RingCase {
 
 TEST_F(UndoHistoryTest, UndoAndRedoWalkTheHistoryOfTheStateShown) {
   const RingCase cases[] = {
-      {"no history", {{"U", 0, 0}, {"R", 0, 0}}},
+      {"no history", {{"U", -1, 0, 0}, {"R", -1, 0, 0}}},
       {"three changes",
-       {{"3C", 3, 3}, {"U", 2, 2}, {"U", 1, 1}, {"U", 1, 1}, {"R", 2, 2}, {"R", 3, 3}, {"R", 3, 3}}},
+       {{"3C", 0, 3, 3}, {"U", 1, 2, 2}, {"U", 1, 1, 1}, {"U", 1, 1, 1}, {"R", 1, 2, 2}, {"R", 1, 3, 3},
+        {"R", 1, 3, 3}}},
       {"a change after undo discards the redo chain",
-       {{"4C", 4, 4}, {"2U", 2, 2}, {"C", 3, 3}, {"R", 3, 3}, {"U", 2, 2}, {"R", 3, 3}}},
+       {{"4C", 0, 4, 4}, {"2U", 1, 2, 2}, {"C", 0, 3, 3}, {"R", 1, 3, 3}, {"U", 1, 2, 2}, {"R", 1, 3, 3}}},
       {"sixty changes",
-       {{"60C", 60, 11}, {"48U", 12, 12}, {"U", 12, 12}, {"48R", 60, 11}, {"R", 60, 11}}},
+       {{"60C", 0, 60, 11}, {"48U", 1, 12, 12}, {"U", 1, 12, 12}, {"48R", 1, 60, 11}, {"R", 1, 60, 11}}},
       {"exactly 49 changes: the 49th undo stays on the oldest",
-       {{"49C", 49, 49}, {"48U", 1, 1}, {"U", 1, 1}, {"R", 2, 2}}},
+       {{"49C", 0, 49, 49}, {"48U", 1, 1, 1}, {"U", 1, 1, 1}, {"R", 1, 2, 2}}},
       {"a branch after wrapping is never walked into",
-       {{"60C", 60, 11}, {"5U", 55, 6}, {"C", 56, 7}, {"44U", 12, 12}, {"U", 12, 12}, {"44R", 56, 7},
-        {"R", 56, 7}}},
+       {{"60C", 0, 60, 11}, {"5U", 1, 55, 6}, {"C", 0, 56, 7}, {"44U", 1, 12, 12}, {"U", 1, 12, 12},
+        {"44R", 1, 56, 7}, {"R", 1, 56, 7}}},
   };
   for (const auto& c : cases) {
     ClearDocument(*doc);
@@ -64,8 +66,8 @@ TEST_F(UndoHistoryTest, UndoAndRedoWalkTheHistoryOfTheStateShown) {
       for (int i = 0; i < times; ++i) {
         switch (step.op.back()) {
           case 'C': Change(); break;
-          case 'U': EXPECT_EQ(UndoLoad(*doc), doc->history.historyCurrent ? 1 : -1); break;
-          case 'R': EXPECT_EQ(RedoLoad(*doc), doc->history.historyCurrent ? 1 : -1); break;
+          case 'U': EXPECT_EQ(UndoLoad(*doc), step.returns) << c.name << ", " << step.op; break;
+          case 'R': EXPECT_EQ(RedoLoad(*doc), step.returns) << c.name << ", " << step.op; break;
         }
       }
       EXPECT_EQ(Lines(), step.lines) << c.name << ", after " << step.op;
