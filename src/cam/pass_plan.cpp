@@ -35,10 +35,25 @@ std::optional<AutoOffsets> AutoPassOffsets(int32_t passCount, int32_t baseUm, in
   return offsets;
 }
 
-std::optional<std::string> StoreMultiPassPlan(Document& doc, const MultiPassPlan& plan) {
+std::optional<std::string> MultiPassPlanRefusal(const MultiPassPlan& plan) {
   if (plan.punchDieMode != 1 && plan.punchDieMode != 2) return "凸凹模必须选择!";
   if (plan.punchDieMode == 1 && plan.cutOffMode != 0 && plan.cutOffMode != 1) return "是否一次切断必须选择!";
   if (plan.passCount < 1 || plan.passCount > kPassCount) return "切割次数错误!";
+  return std::nullopt;
+}
+
+MultiPassPlan StoredMultiPassPlan(const Document& doc) {
+  MultiPassPlan plan;
+  plan.passCount = doc.passCount;
+  plan.punchDieMode = doc.punchDieMode;
+  plan.cutOffMode = doc.cutOffMode;
+  std::copy_n(doc.passOffsetUm.begin(), kPassCount, plan.passOffsetsUm.begin());
+  plan.cutOffOffsetUm = doc.passOffsetUm[kCutOffOffsetIndex];
+  return plan;
+}
+
+std::optional<std::string> StoreMultiPassPlan(Document& doc, const MultiPassPlan& plan) {
+  if (std::optional<std::string> refusal = MultiPassPlanRefusal(plan)) return refusal;
   doc.punchDieMode = plan.punchDieMode;
   doc.cutOffMode = plan.cutOffMode == 0 ? 0 : 1;
   doc.passCount = plan.passCount;

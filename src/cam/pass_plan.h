@@ -31,6 +31,13 @@ struct MultiPassPlan {
   int32_t cutOffOffsetUm = 0;
 };
 
+/// Why a plan cannot be used: no punch or die ("凸凹模必须选择!"), a punch without a cut-off choice
+/// ("是否一次切断必须选择!") or a pass count outside 1 to 10 ("切割次数错误!"); nullopt for a usable plan.
+std::optional<std::string> MultiPassPlanRefusal(const MultiPassPlan& plan);
+
+/// The plan the document holds now (pass offsets and cut-off offset included).
+MultiPassPlan StoredMultiPassPlan(const Document& doc);
+
 /// "确认": refuses a plan without punch or die ("凸凹模必须选择!"), a punch without a cut-off choice
 /// ("是否一次切断必须选择!") or a pass count outside 1 to 10 ("切割次数错误!"), returning that text; otherwise
 /// stores the plan (pass offsets at 0..9, the cut-off offset at kCutOffOffsetIndex, where the extra

@@ -22,7 +22,7 @@ class SequenceBuilder {
     steps_.push_back(step);
   }
   /// The connection to the run's first point, then the run (nothing for an empty range).
-  void Run(int32_t pass, int32_t first, int32_t last, bool backward) {
+  void Run(int32_t pass, int32_t first, int32_t last, bool backward, bool cutOff = false) {
     if (first > last) return;
     const ElementRecord& from = doc_.passes[pass][backward ? last : first];
     Connect(backward ? from.End() : from.Start());
@@ -32,6 +32,7 @@ class SequenceBuilder {
     step.first = first;
     step.last = last;
     step.backward = backward;
+    step.cutOff = cutOff;
     steps_.push_back(step);
   }
   std::vector<PassStep> Steps() && { return std::move(steps_); }
@@ -60,11 +61,11 @@ std::vector<PassStep> PassSequence(const Document& doc) {
   const bool odd = n % 2 == 1;
   if (doc.cutOffMode == 0) {
     sequence.Introduce(0, false);
-    sequence.Run(n, doc.passCutBackIndex[n], LastIndex(doc, n), !odd);
+    sequence.Run(n, doc.passCutBackIndex[n], LastIndex(doc, n), !odd, true);
   } else {
     for (int32_t k = 0; k < n; ++k) {
       if (odd) sequence.Introduce(k, false);
-      sequence.Run(k, doc.passCutBackIndex[k], LastIndex(doc, k), odd ? k % 2 == 1 : k % 2 == 0);
+      sequence.Run(k, doc.passCutBackIndex[k], LastIndex(doc, k), odd ? k % 2 == 1 : k % 2 == 0, true);
     }
   }
   return std::move(sequence).Steps();

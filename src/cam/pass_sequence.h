@@ -23,6 +23,7 @@ struct PassStep {
   int32_t first = 0;
   int32_t last = 0;
   bool backward = false;
+  bool cutOff = false;  // a run of the tab of a punch, cut once the passes are done
 };
 
 /// The steps over the pass table of the last generation. K is the tab's first element of each pass of
