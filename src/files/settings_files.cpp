@@ -85,7 +85,8 @@ void ReadSettings(Document& doc) {
   SystemSettings& settings = doc.settings;
   ReadSystemFile(work / "sys.txt", settings);
   const auto depth = ReadTokens(work / "qingjsd.txt", 1).value_or(std::vector<std::string>{});
-  settings.clearCornerDepthUm = ParseToken<int32_t>(depth, 0).value_or(defaults.clearCornerDepthUm);
+  const int32_t depthUm = ParseToken<int32_t>(depth, 0).value_or(defaults.clearCornerDepthUm);
+  settings.clearCornerDepthUm = depthUm >= 1 ? depthUm : defaults.clearCornerDepthUm;  // no excursion goes backwards
   const auto offset = ReadTokens(work / "offset.txt", 1).value_or(std::vector<std::string>{});
   settings.currentOffsetUm = ParseToken<double>(offset, 0).value_or(defaults.currentOffsetUm);
 }

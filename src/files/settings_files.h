@@ -1,5 +1,5 @@
 // The settings files of the work folder: work/sys.txt (arc radius limits, transfer delay, corner joins,
-// fitting precision), work/qingjsd.txt (clear-corner depth) and work/offset.txt (wire compensation).
+// fitting precision), work/qingjsd.txt (clear-corner depth, from 1 um) and work/offset.txt (wire compensation).
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,8 @@ namespace zantor {
 
 /// Reads the three settings files of programDir/work into doc.settings. A file that cannot be opened,
 /// and any value in it that is missing or not a finite number of its type, gives that value's default;
-/// when the radius limits break 0 < minArcRadius < maxArcRadius both take their defaults.
+/// when the radius limits break 0 < minArcRadius < maxArcRadius both take their defaults, and a
+/// clear-corner depth below 1 um is its default too.
 void ReadSettings(Document& doc);
 
 /// Writes programDir/work/sys.txt anew (five CR LF lines: max and min radius "%lf", delay and join

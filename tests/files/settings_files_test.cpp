@@ -50,6 +50,9 @@ TEST_F(SettingsTest, ReadsTheFilesAndFallsBackToDefaultsPerValue) {
       {"minimum zero", "10 0 40 0", std::nullopt, std::nullopt, defaults},
       {"negative radii", "-1 -2 40 0", std::nullopt, std::nullopt, defaults},
       {"minimum missing, maximum below its default", "0.005", std::nullopt, std::nullopt, defaults},
+      {"a clear-corner depth below 1 um", std::nullopt, "0", std::nullopt, defaults},
+      {"a negative clear-corner depth", std::nullopt, "-40", std::nullopt, defaults},
+      {"the smallest clear-corner depth", std::nullopt, "1", std::nullopt, Settings(10000, 0.01, 40, 0, 0.01, 1)},
   };
   for (const auto& c : cases) {
     for (const char* name : {"sys.txt", "qingjsd.txt", "offset.txt"}) fs::remove(dir / "work" / name);
