@@ -32,5 +32,23 @@ TEST(InstanceLock, HoldsWhileTheUndoHistoryIsCleared) {
   EXPECT_FALSE(InstanceLock::Acquire(f.dir).has_value());
 }
 
+// The probe looks without disturbing: a missing file stays missing, a free lock stays free.
+TEST(InstanceLock, ProbeTellsAHeldLockFromAFreeOrMissingOne) {
+  const std::filesystem::path dir = test::MakeTempDir();
+  const std::filesystem::path lock = dir / "work.lock";
+  EXPECT_EQ(ProbeLock(lock), LockProbe::Free);
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  {
+    std::optional<InstanceLock> held = InstanceLock::AcquireFile(lock);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(ProbeLock(lock), LockProbe::Held);
+    EXPECT_FALSE(InstanceLock::AcquireFile(lock).has_value());
+  }
+  EXPECT_EQ(ProbeLock(lock), LockProbe::Free);
+  EXPECT_TRUE(InstanceLock::AcquireFile(lock).has_value()) << "the probe left the lock free";
+  EXPECT_FALSE(InstanceLock::AcquireFile(dir / "missing" / "x.lock").has_value());
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zantor
