@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "app/controller_windows.h"
 #include "app/icons.h"
 #include "app/qt_ui.h"
 #include "app/text_window.h"
@@ -19,6 +20,7 @@
 #include "cam/taper_contour.h"
 #include "controller/transfer_commands.h"
 #include "controller/wireless_commands.h"
+#include "controller/send_to_controller.h"
 #include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
 #include "editor/measure_commands.h"
@@ -26,6 +28,8 @@
 #include "files/import_commands.h"
 #include "files/system_parameters.h"
 #include "geometry/gear_dialog.h"
+#include "platform/detached_process.h"
+#include "technology/clear_corner_depth.h"
 #include "technology/process_dialog.h"
 
 namespace zantor {
@@ -157,6 +161,16 @@ bool RunRequestDialog(QWidget* parent, Editor& editor, DialogRequest& request) {
   if (auto* wireless = dynamic_cast<WirelessSendRequest*>(&request)) return RunTransferWindow(parent, *wireless, false);
   if (auto* window = dynamic_cast<TransferWindowRequest*>(&request)) return RunTransferWindow(parent, *window, true);
   if (auto* devices = dynamic_cast<WirelessDevicesRequest*>(&request)) return RunWirelessDevicesDialog(parent, *devices);
+  if (auto* depth = dynamic_cast<ClearCornerDepthRequest*>(&request)) return RunClearCornerDepthDialog(parent, *depth);
+  if (auto* window = dynamic_cast<ControllerWindowRequest*>(&request)) {
+    const std::optional<bool> found = TopLevelWindowTitled(window->titlePart);
+    window->found = found.value_or(false);
+    return found.has_value();
+  }
+  if (auto* start = dynamic_cast<StartControllerRequest*>(&request)) {
+    start->failure = StartDetached(start->program, start->workingDir);
+    return start->failure.empty();
+  }
   if (auto* edit = dynamic_cast<OpenInTextEditorRequest*>(&request)) return ShowFile(parent, edit->path, TextKind::Gbk);
   return false;
 }

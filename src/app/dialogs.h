@@ -28,6 +28,7 @@ struct TransferModeRequest;
 struct TransferProgressRequest;
 struct TransferWindowRequest;
 struct WirelessDevicesRequest;
+struct ClearCornerDepthRequest;
 
 /// Shows the dialog of the request and edits it in place; true when accepted. A request of a kind
 /// without a dialog is refused.
@@ -43,6 +44,8 @@ bool RunCutInPointDialog(QWidget* parent, CutInPointRequest& request);
 /// "钼丝补偿偏移方向": the amount and the side are handed back whichever button closed it.
 bool RunCompensationDialog(QWidget* parent, CompensationRequest& request);
 bool RunWorkpieceHeightDialog(QWidget* parent, WorkpieceHeightRequest& request);
+/// "清角深度": the depth handed back as typed when closed with "确认".
+bool RunClearCornerDepthDialog(QWidget* parent, ClearCornerDepthRequest& request);
 /// "多遍切割": true when "确认" stored the plan.
 bool RunMultiPassDialog(QWidget* parent, Cduobqgdlg& request);
 /// "修改加工参数": true when "确认" stored the values.

@@ -115,6 +115,7 @@ const std::vector<MenuItem>& MenuItems() {
 
       Menu("连机通信(&T)"),
       Item("无线传输(&R)"), Item("同步传输(&T)"), Item("应答传输(&Y)"), Off("以太网传输(&N)"), Sep(), Item("开始传送(&S)"),
+      Sep(), Item("送控制台(&K)"),
 
       Menu("系统(&S)"),
       Check("坐标轴(&A)", nullptr, [](CMainFrame& f) { return Ed(f).view.axesShown != 0; }),
@@ -126,7 +127,7 @@ const std::vector<MenuItem>& MenuItems() {
 
       // Commands of path planning that have no other entry, so that operators can reach them.
       Menu("高级(&G)"),
-      Item("多次切割参数(&D)"), Item("反切位置(&F)"), Item("清除反切位置(&E)"), Item("特殊补偿段(&T)"), Sep(), Item("全斜度(&Z)"),
+      Item("多次切割参数(&D)"), Item("清角深度(&S)"), Item("反切位置(&F)"), Item("清除反切位置(&E)"), Item("特殊补偿段(&T)"), Sep(), Item("全斜度(&Z)"),
       Item("单段斜度(&S)"), Item("清除斜度(&K)"), Item("生成锥度轮廓(&U)"), Item("形成锥度(&B)"), Sep(), Item("对应起点(&A)"),
       Item("上下轮廓对应(&O)"), Item("交换上下轮廓(&H)"), Item("单向(&1)"), Item("清除单向(&2)"), Sep(), Item("拐角标记(&G)"), Item("清角标记(&Q)"), Item("暂停点(&P)"), Sep(), Item("路径阵列复制(&C)"),
       Item("切入圆弧(&R)"), Item("清除加工路径(&X)"),

@@ -1,5 +1,5 @@
 // The small dialogs of path definition and of the cut-area query: "是否清除已有加工路径" (Cquerdlg),
-// "切入点参数" (Czhixdlg), "钼丝补偿偏移方向" (Cinoffdlg) and "请输入高度". The fields are handed back as
+// "切入点参数" (Czhixdlg), "钼丝补偿偏移方向" (Cinoffdlg) and "请输入高度"; and "清角深度". The fields are handed back as
 // typed; the commands check the numbers.
 #include <QDialog>
 #include <QFormLayout>
@@ -13,6 +13,7 @@
 #include "app/qt_ui.h"
 #include "cam/path_dialogs.h"
 #include "editor/measure_commands.h"
+#include "technology/clear_corner_depth.h"
 
 namespace zantor {
 namespace {
@@ -104,6 +105,15 @@ bool RunWorkpieceHeightDialog(QWidget* parent, WorkpieceHeightRequest& request) 
   d.OkCancel("确    认", "取    消");
   if (!d.Run()) return false;
   request.height = height->text().toStdString();
+  return true;
+}
+
+bool RunClearCornerDepthDialog(QWidget* parent, ClearCornerDepthRequest& request) {
+  FormDialog d(parent, "clearCornerDepth", "清角深度");
+  QLineEdit* depth = d.Edit("depth", "清角深度(单位微米):", request.depthUm);
+  d.OkCancel("确认", "取消");
+  if (!d.Run()) return false;
+  request.depthUm = depth->text().toStdString();
   return true;
 }
 

@@ -34,6 +34,7 @@ int RunScriptFile(const std::string& path, const std::string& home) {
   ScriptUi ui(std::cout);
   session.doc().ui = &ui;
   Editor editor(session.doc());
+  editor.controllerDir = session.home();  // key T hands the job to the program folder
   const int status = RunScript(editor, ui, path.empty() ? std::cin : file, std::cerr);
   std::cout.flush();
   return status;

@@ -16,6 +16,7 @@
 #include "files/file_names.h"
 #include "files/system_parameters.h"
 #include "geometry/gear_dialog.h"
+#include "technology/clear_corner_depth.h"
 
 namespace zantor {
 namespace {
@@ -73,6 +74,14 @@ DialogForm TaperTypeForm(TaperTypeRequest& r) {
   form.caption = "斜度类型";
   for (TaperType type : {TaperType::AlongX, TaperType::AlongY, TaperType::Normal})
     form.buttons.push_back(Button(TaperTypeText(static_cast<int32_t>(type)), [&r, type] { r.type = static_cast<int32_t>(type); }));
+  return form;
+}
+
+DialogForm ClearCornerDepthForm(ClearCornerDepthRequest& r) {
+  DialogForm form;
+  form.caption = "清角深度";
+  form.okText = "确认";
+  form.fields = {Text("清角深度(单位微米)", r.depthUm)};
   return form;
 }
 
@@ -177,6 +186,7 @@ std::optional<DialogForm> FormOf(DialogRequest& request) {
   if (auto* r = dynamic_cast<CompensationRequest*>(&request)) return PathForm(*r);
   if (auto* r = dynamic_cast<SystemParametersRequest*>(&request)) return ParametersForm(*r);
   if (auto* r = dynamic_cast<WorkpieceHeightRequest*>(&request)) return HeightForm(*r);
+  if (auto* r = dynamic_cast<ClearCornerDepthRequest*>(&request)) return ClearCornerDepthForm(*r);
   if (auto* r = dynamic_cast<OffsetModeRequest*>(&request)) return OffsetModeForm(*r);
   if (auto* r = dynamic_cast<TaperTypeRequest*>(&request)) return TaperTypeForm(*r);
   if (auto* r = dynamic_cast<Cgeerdlg*>(&request)) return GearForm(*r);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,9 @@ struct Editor {
   double filletRadius = 0.0;      // the last fillet radius typed, used when the answer is empty or tiny
   double workpieceHeight = 0.0;   // the height given to the cut-area query
   PortLink port;                  // the parallel port of the transfers
+  // The program folder that key T hands the job to (its work/, the controller's working folder); empty:
+  // doc.programDir. A script run keeps its undo history in a scratch programDir and hands off here.
+  std::filesystem::path controllerDir;
 };
 
 }  // namespace zantor

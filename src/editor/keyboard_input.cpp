@@ -5,6 +5,7 @@
 
 #include "editor/command_state.h"
 #include "editor/command_table.h"
+#include "editor/controller_commands.h"
 #include "editor/history_commands.h"
 #include "editor/preview_command.h"
 #include "editor/selection_commands.h"
@@ -52,6 +53,7 @@ void HotLetter(Editor& editor, char32_t ch) {
   else if (Is(ch, 'J')) StartCommand(editor, 53);
   else if (Is(ch, 'L')) StartCommand(editor, 1);
   else if (Is(ch, 'P')) StartCommand(editor, kPointCommand);
+  else if (Is(ch, 'T')) SendToControllerCommand(editor);
   // "V" is not a hot letter here: its key press has already started the machining preview.
 }
 

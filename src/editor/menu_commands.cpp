@@ -9,6 +9,7 @@
 #include "editor/command_families.h"
 #include "editor/command_state.h"
 #include "editor/command_table.h"
+#include "editor/controller_commands.h"
 #include "editor/editing_commands.h"
 #include "editor/file_menu_commands.h"
 #include "editor/history_commands.h"
@@ -87,6 +88,7 @@ const MenuAction kActions[] = {
     {"生成3B文件", [](Editor& e) { GenerateProgramCommand(e); return Done(); }},
     {"加工工艺", [](Editor& e) { ResetCommand(e); DefineProcess(e.doc); return Done(); }},
     {"多次切割参数", [](Editor& e) { MultiPassParametersCommand(e); return Done(); }},
+    {"清角深度", [](Editor& e) { ClearCornerDepthCommand(e); return Done(); }},
     {"反切位置", [](Editor& e) { DefineCutBack(e); return Done(); }},
     {"清除反切位置", [](Editor& e) { ClearCutBackCommand(e); return Done(); }},
     {"特殊补偿段", [](Editor& e) { DefineSpecialSegments(e); return Done(); }},
@@ -110,6 +112,7 @@ const MenuAction kActions[] = {
     {"同步传输", [](Editor& e) { ResetCommand(e); TransferWindowCommand(e.doc, e.port, TransferMode::Sync); return Done(); }},
     {"应答传输", [](Editor& e) { ResetCommand(e); TransferWindowCommand(e.doc, e.port, TransferMode::Answer); return Done(); }},
     {"开始传送", [](Editor& e) { ResetCommand(e); StartTransferCommand(e.doc, e.port); return Done(); }},
+    {"送控制台", [](Editor& e) { SendToControllerCommand(e); return Done(); }},
 };
 
 const MenuAction* FindAction(std::string_view plain) {

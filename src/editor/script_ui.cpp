@@ -6,6 +6,7 @@
 
 #include "controller/transfer_commands.h"
 #include "editor/dialog_forms.h"
+#include "controller/send_to_controller.h"
 #include "editor/file_menu_commands.h"
 #include "files/import_commands.h"
 
@@ -122,6 +123,12 @@ bool ScriptUi::RunDialog(DialogRequest& request) {
   if (auto* progress = dynamic_cast<TransferProgressRequest*>(&request)) {
     out_ << "transfer: " << progress->job->Total() << " symbols\n";  // the caller waits for the end
     return false;
+  }
+  // A script starts no program and has no windows to look at: the launch is printed instead.
+  if (dynamic_cast<ControllerWindowRequest*>(&request)) return false;
+  if (auto* start = dynamic_cast<StartControllerRequest*>(&request)) {
+    out_ << "controller: " << start->program.string() << " (in " << start->workingDir.string() << ")\n";
+    return true;
   }
   if (dynamic_cast<PrintRequest*>(&request)) {
     out_ << "print: view\n";  // reported only: a script has no printer
