@@ -5,7 +5,8 @@ namespace zantor::cli {
 
 std::vector<Command> AddAllCommands(CLI::App& app) {
   return {AddNewCommand(app),    AddInfoCommand(app),   AddConvertCommand(app), AddEvalCommand(app),
-          Add3BCommand(app),     AddScriptCommand(app), AddEncodeCommand(app),  AddSendCommand(app)};
+          Add3BCommand(app),     AddNcCommand(app),     AddScriptCommand(app),  AddEncodeCommand(app),
+          AddSendCommand(app)};
 }
 
 }  // namespace zantor::cli

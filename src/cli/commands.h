@@ -25,6 +25,7 @@ Command AddInfoCommand(CLI::App& app);     // command_info.cpp
 Command AddConvertCommand(CLI::App& app);  // command_convert.cpp
 Command AddEvalCommand(CLI::App& app);     // command_eval.cpp
 Command Add3BCommand(CLI::App& app);       // command_3b.cpp
+Command AddNcCommand(CLI::App& app);       // command_nc.cpp
 Command AddScriptCommand(CLI::App& app);   // command_script.cpp
 Command AddEncodeCommand(CLI::App& app);   // command_transfer.cpp
 Command AddSendCommand(CLI::App& app);     // command_transfer.cpp

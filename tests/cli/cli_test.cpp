@@ -101,14 +101,14 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
 }
 
 TEST_F(CliTest, EveryCommandShowsItsOwnHelp) {
-  for (const char* command : {"new", "info", "convert", "eval", "3b", "script", "encode", "send"}) {
+  for (const char* command : {"new", "info", "convert", "eval", "3b", "nc", "script", "encode", "send"}) {
     const CliRun run = Run({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_NE(run.out.find(std::string("Usage: zantor-cli ") + command + " "), std::string::npos) << run.out;
   }
   const CliRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* command : {"new", "info", "convert", "eval", "3b", "script", "encode", "send"})
+  for (const char* command : {"new", "info", "convert", "eval", "3b", "nc", "script", "encode", "send"})
     EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command << help.out;
 }
 
@@ -296,6 +296,37 @@ TEST_F(CliTest, ThreeBFailuresWriteNothing) {
   const CliRun noDieOrPunch = Run({"3b", square, "-o", out.string(), "--path", "5,5,0,0", "--passes", "100"});
   EXPECT_EQ(noDieOrPunch.status, 1);
   EXPECT_NE(noDieOrPunch.err.find("凸凹模必须选择!"), std::string::npos) << noDieOrPunch.err;
+}
+
+// --- nc ----------------------------------------------------------------------------------------
+
+TEST_F(CliTest, NcWritesTheControllerProgramOfThePlan) {
+  const fs::path out = scratch / "main.nc";
+  const CliRun run = Run({"nc", SquareDrawing(scratch, false).string(), "-o", out.string(), "--path",
+                          "5,5,0,0,10,0", "--side", "left", "--passes", "130,100", "--die"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string program = test::ReadFileBytes(out);
+  EXPECT_EQ(program.substr(0, 17), "8 1 0 0 0 0 0 0\r\n");
+  EXPECT_NE(program.find("\r\n7 0 0 0 0 0 0 0\r\n8 2 0 0 0 0 0 0\r\n"), std::string::npos) << program;
+  // The lead-in from the threading point, to the joint of the first and last sides of pass 0.
+  EXPECT_NE(program.find("\r\n1 "), std::string::npos);
+  EXPECT_NE(program.find("5.0000000000         5.0000000000         0.1300000000         0.1300000000\r\n"),
+            std::string::npos)
+      << program;
+  EXPECT_FALSE(fs::exists(home / "work" / "down.txt")) << "nothing is handed to a controller";
+}
+
+TEST_F(CliTest, NcFailuresWriteNothing) {
+  const std::string square = SquareDrawing(scratch, false).string();
+  const fs::path out = scratch / "main.nc";
+  const CliRun noPlan = Run({"nc", square, "-o", out.string(), "--path", "5,5,0,0,10,0"});
+  EXPECT_EQ(noPlan.status, 1);
+  EXPECT_NE(noPlan.err.find("凸凹模必须选择!"), std::string::npos) << noPlan.err;
+  const CliRun noPaths = Run({"nc", square, "-o", out.string(), "--passes", "100", "--die"});
+  EXPECT_EQ(noPaths.status, 1);
+  EXPECT_NE(noPaths.err.find("没有定义加工路径"), std::string::npos) << noPaths.err;
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(Run({"nc", square}).status, 2);
 }
 
 }  // namespace
