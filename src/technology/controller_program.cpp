@@ -9,6 +9,7 @@
 #include "cam/pass_generation.h"
 #include "cam/pass_plan.h"
 #include "cam/pass_sequence.h"
+#include "cam/upper_lower.h"
 #include "cam/work_table.h"
 #include "geometry/end_point_lookup.h"
 #include "geometry/primitives.h"
@@ -148,6 +149,7 @@ std::optional<std::string> ControllerProgramText(Document& doc) {
     return std::nullopt;
   }
   const int32_t planMode = doc.punchDieMode;
+  const LowerContourInEditor lower(doc);  // the program follows the lower contour whichever is shown
   GenerationRun run(doc);
   IndexLookup lookup(doc);
   ControllerProgram program(doc);

@@ -15,7 +15,8 @@ namespace zantor {
 std::filesystem::path ControllerProgramPath(const std::filesystem::path& programDir);
 
 /// The text of main.nc. The plan is checked first (a punch or die of 1 to 10 passes), then every path is
-/// generated (which changes the drawing as generating a 3B program does) and written in turn:
+/// generated from the lower contour, whichever contour is shown (which changes the drawing as
+/// generating a 3B program does), and written in turn:
 /// - a closed die path (or one without a tab): the header of pass 1, the lead-in from the threading
 ///   point, pass 0 forward, a stop, every further pass behind its header (odd passes backward), the
 ///   lead-out from where the wire stands back to the threading point;

@@ -2,12 +2,14 @@
 // passes of differing length; pause records; and the failures that write nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../cam/cam_test_support.h"
 #include "cam/path_definition.h"
+#include "cam/upper_lower.h"
 #include "model/entity_table.h"
 #include "output/write_program_3b.h"
 #include "support/test_support.h"
@@ -231,6 +233,18 @@ TEST_F(ControllerProgramTest, UnwritableFileIsReportedAndLeavesWhatWasThere) {
   test::WriteFileBytes(dir / "other", "");
   EXPECT_EQ(WriteControllerProgram(*doc, dir / "other" / "main.nc"), kProgramNotWritten);
   EXPECT_EQ(std::filesystem::directory_iterator(dir / "work")->path(), path);  // no temporary file left
+}
+
+TEST_F(ControllerProgramTest, ProgramFollowsTheLowerContourWhileTheUpperIsShown) {
+  SquareDiePath();
+  Die({130, 100});
+  const auto lowerShown = std::make_unique<Document>(*doc);
+  const std::optional<std::string> expected = ControllerProgramText(*lowerShown);
+  ASSERT_TRUE(expected);
+  SwapContours(*doc);  // the upper contour (here: nothing) in the editor, the square set aside
+  doc->contourView = 1;
+  EXPECT_EQ(ControllerProgramText(*doc), expected);
+  EXPECT_EQ(doc->contourView, 1);
 }
 
 TEST_F(ControllerProgramTest, WrittenFileIsTheText) {
