@@ -47,13 +47,15 @@ void TypeIntoStep(Editor& editor, char32_t ch) {
   Echo(editor, editor.command.inputBuffer);
 }
 
-void HotLetter(Editor& editor, char32_t ch) {
+/// `typing`: a running step took the character as text. T then stays text ("sqrt(2)"): sending the job
+/// writes files and starts a program, which a letter of a typed value must not do.
+void HotLetter(Editor& editor, char32_t ch, bool typing) {
   if (Is(ch, 'A')) StartCommand(editor, 5);
   else if (Is(ch, 'C')) StartCommand(editor, kCircleCommand);
   else if (Is(ch, 'J')) StartCommand(editor, 53);
   else if (Is(ch, 'L')) StartCommand(editor, 1);
   else if (Is(ch, 'P')) StartCommand(editor, kPointCommand);
-  else if (Is(ch, 'T')) SendToControllerCommand(editor);
+  else if (Is(ch, 'T') && !typing) SendToControllerCommand(editor);
   // "V" is not a hot letter here: its key press has already started the machining preview.
 }
 
@@ -81,6 +83,7 @@ void OnChar(Editor& editor, char32_t ch) {
     return;
   }
   if (c.pickMode || editor.candidates.count > 0) ReadLabel(editor);
+  const bool typing = session || (c.commandNumber != 0 && c.step != 0);
   if (session) {
     session->Character(editor, ch);
   } else if (c.commandNumber != 0 && c.step != 0) {
@@ -89,7 +92,7 @@ void OnChar(Editor& editor, char32_t ch) {
     TypeIntoStep(editor, ch);
     if (ch == kEnter) DeleteTypedLabel(editor);
   }
-  if (!c.pickMode && !c.deleteMode) HotLetter(editor, ch);
+  if (!c.pickMode && !c.deleteMode) HotLetter(editor, ch, typing);
 }
 
 bool OnKeyDown(Editor& editor, EditorKey key) {

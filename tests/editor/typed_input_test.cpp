@@ -107,5 +107,17 @@ TEST(TypedLabels, PickStepTakesTheLabelOnEnter) {
   EXPECT_EQ(f.editor.command.step, 2);
 }
 
+// T sends the job only from an idle command line; typed into a value ("sqrt(2)") it stays text.
+TEST(HotLetters, TSendsTheJobOnlyWhenNoStepTakesText) {
+  test::EditorFixture f;
+  OnChar(f.editor, U't');
+  EXPECT_TRUE(f.ui.SawMessage("请定义加工工艺."));
+  f.ui.messages.clear();
+  ASSERT_TRUE(StartCommand(f.editor, 1));  // the line's first point
+  for (char32_t ch : {U's', U'q', U'r', U't'}) OnChar(f.editor, ch);
+  EXPECT_TRUE(f.ui.messages.empty());
+  EXPECT_EQ(f.editor.command.commandNumber, 1);
+}
+
 }  // namespace
 }  // namespace zantor
