@@ -26,7 +26,7 @@ int RunNc(const OptionsNc& options) {
   CliSession session;
   if (!session.Load(options.input)) return kExitFailure;
   Document& doc = session.doc();
-  if (!ApplyPathPlanOptions(doc, options.plan)) return kExitFailure;
+  if (!ApplyPathPlanOptions(doc, options.plan, session.home())) return kExitFailure;
   if (WriteControllerProgram(doc, options.output) == kProgramWritten) return kExitSuccess;
   std::fprintf(stderr, "zantor-cli: '%s' was not written\n", options.output.c_str());
   return kExitFailure;
