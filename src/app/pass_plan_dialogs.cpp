@@ -19,19 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/dialog_buttons.h"
 #include "app/dialogs.h"
 #include "app/qt_ui.h"
 #include "cam/pass_plan_dialogs.h"
 
 namespace zantor {
 namespace {
-
-QPushButton* NewButton(QDialog& dialog, const QString& name, const QString& text) {
-  auto* button = new QPushButton(text, &dialog);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 constexpr int32_t kHiddenPassOffset = kPassCount - 1;  // "第十遍补偿:" is not shown
 const QString kTargetStyle = QStringLiteral("QLineEdit { background: #ffff99; border: 2px solid #0050c0; }");

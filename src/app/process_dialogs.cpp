@@ -15,19 +15,13 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/dialog_buttons.h"
 #include "app/dialogs.h"
 #include "app/qt_ui.h"
 #include "technology/process_dialog.h"
 
 namespace zantor {
 namespace {
-
-QPushButton* NewButton(QDialog& dialog, const QString& name, const QString& text) {
-  auto* button = new QPushButton(text, &dialog);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 template <size_t N>
 QComboBox* NewCombo(QDialog& dialog, const char* name, const std::array<const char*, N>& items, bool editable) {

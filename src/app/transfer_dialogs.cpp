@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/dialogs.h"
 #include "app/qt_ui.h"
 #include "controller/transfer_commands.h"
@@ -24,13 +25,6 @@ namespace zantor {
 namespace {
 
 constexpr int kProgressPollMs = 50;
-
-QPushButton* NamedButton(const char* text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QString ProgressText(const TransferJob& job) {
   return ToQString("已发送 " + std::to_string(job.Sent()) + " / " + std::to_string(job.Total()) + " 个符号");
@@ -124,9 +118,9 @@ bool RunTransferWindow(QWidget* parent, TransferWindowRequest& request, bool tit
   auto* startLine = new QLineEdit(ToQString(request.startLine), &dialog);
   startLine->setObjectName("startLine");
   startLine->setMaximumWidth(80);
-  QPushButton* load = NamedButton("载入3B文件", "load", &dialog);
-  QPushButton* send = NamedButton("传 送", "send", &dialog);
-  QPushButton* quit = NamedButton("退 出", "quit", &dialog);
+  QPushButton* load = NewButton(dialog, "load", QStringLiteral("载入3B文件"));
+  QPushButton* send = NewButton(dialog, "send", QStringLiteral("传 送"));
+  QPushButton* quit = NewButton(dialog, "quit", QStringLiteral("退 出"));
   QObject::connect(load, &QPushButton::clicked, &dialog, [&] {
     request.load(request);
     refresh();
@@ -165,9 +159,9 @@ bool RunWirelessDevicesDialog(QWidget* parent, WirelessDevicesRequest& request) 
   auto* note = new QLabel(&dialog);
   note->setObjectName("note");
   note->setWordWrap(true);
-  QPushButton* search = NamedButton("搜 索", "search", &dialog);
-  QPushButton* ok = NamedButton("确 定", "ok", &dialog);
-  QPushButton* quit = NamedButton("退  出", "quit", &dialog);
+  QPushButton* search = NewButton(dialog, "search", QStringLiteral("搜 索"));
+  QPushButton* ok = NewButton(dialog, "ok", QStringLiteral("确 定"));
+  QPushButton* quit = NewButton(dialog, "quit", QStringLiteral("退  出"));
   QObject::connect(search, &QPushButton::clicked, &dialog, [&] {
     request.search(request);
     list->clear();

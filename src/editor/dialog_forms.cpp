@@ -21,13 +21,6 @@
 namespace zantor {
 namespace {
 
-DialogField Text(std::string label, std::string& text) {
-  return {std::move(label), [&text](const std::string& value) {
-            text = value;
-            return true;
-          }};
-}
-
 DialogField Number(std::string label, float& number) {
   return {std::move(label), [&number](const std::string& value) {
             const std::optional<double> n = DialogNumber(value);
@@ -49,7 +42,8 @@ DialogForm PathForm(ClearPathsRequest&) {
 DialogForm PathForm(CutInPointRequest& r) {
   DialogForm form;
   form.caption = "切入点参数";
-  form.fields = {Text("起点X", r.threadX), Text("起点Y", r.threadY), Text("末点X", r.cutInX), Text("末点Y", r.cutInY)};
+  form.fields = {TextField("起点X", r.threadX), TextField("起点Y", r.threadY), TextField("末点X", r.cutInX),
+                 TextField("末点Y", r.cutInY)};
   return form;
 }
 
@@ -57,7 +51,7 @@ DialogForm PathForm(CompensationRequest& r) {
   DialogForm form;
   form.caption = "钼丝补偿偏移方向";
   form.okText = "确认";
-  form.fields = {Text("钼丝补偿量", r.amount)};
+  form.fields = {TextField("钼丝补偿量", r.amount)};
   form.buttons = {Button("左", [&r] { r.side = 0; }), Button("右", [&r] { r.side = 1; })};
   return form;
 }
@@ -65,7 +59,7 @@ DialogForm PathForm(CompensationRequest& r) {
 DialogForm HeightForm(WorkpieceHeightRequest& r) {
   DialogForm form;
   form.caption = "请输入高度";
-  form.fields = {Text("高度", r.height)};
+  form.fields = {TextField("高度", r.height)};
   return form;
 }
 
@@ -81,7 +75,7 @@ DialogForm ClearCornerDepthForm(ClearCornerDepthRequest& r) {
   DialogForm form;
   form.caption = "清角深度";
   form.okText = "确认";
-  form.fields = {Text("清角深度(单位微米)", r.depthUm)};
+  form.fields = {TextField("清角深度(单位微米)", r.depthUm)};
   return form;
 }
 
@@ -95,7 +89,7 @@ DialogForm OffsetModeForm(OffsetModeRequest& r) {
 DialogForm TransferModeForm(TransferModeRequest& r) {
   DialogForm form;
   form.caption = "提示";
-  form.fields = {Text("起始段", r.startLine)};
+  form.fields = {TextField("起始段", r.startLine)};
   auto choose = [&r](TransferMode mode) {
     r.mode = mode;
     if (r.chooseMode) r.chooseMode(mode);
@@ -110,7 +104,7 @@ DialogForm TransferWindowForm(TransferWindowRequest& r, std::string caption) {
   DialogForm form;
   form.caption = std::move(caption);
   form.okText = "传 送";
-  form.fields = {Text("起始段", r.startLine)};
+  form.fields = {TextField("起始段", r.startLine)};
   form.buttons = {Button("载入3B文件", [&r] { r.load(r); })};
   form.accept = [&r] { return r.send(r); };
   return form;
@@ -138,16 +132,16 @@ DialogForm GearForm(Cgeerdlg& d) {
   DialogForm form;
   form.caption = "定义齿轮";
   form.okText = "创建";
-  form.fields = {Text("模数", d.module),           Text("压力角", d.pressureAngle),
-                 Text("总齿数", d.toothCount),      Text("所需齿数", d.teethToDraw),
-                 Text("变位系数", d.shift),         Text("齿顶圆半径", d.tipRadius),
-                 Text("齿根圆半径", d.rootRadius),  Text("齿顶过渡圆半径", d.tipFillet),
+  form.fields = {TextField("模数", d.module),           TextField("压力角", d.pressureAngle),
+                 TextField("总齿数", d.toothCount),      TextField("所需齿数", d.teethToDraw),
+                 TextField("变位系数", d.shift),         TextField("齿顶圆半径", d.tipRadius),
+                 TextField("齿根圆半径", d.rootRadius),  TextField("齿顶过渡圆半径", d.tipFillet),
                  {"齿根过渡圆半径", [&d](const std::string& value) {
                     if (!RootFilletEditable(d)) return false;
                     d.rootFilletText = value;
                     return true;
                   }},
-                 Text("旋转角度", d.rotation),      Text("齿距(齿条需要)", d.pitch)};
+                 TextField("旋转角度", d.rotation),      TextField("齿距(齿条需要)", d.pitch)};
   form.buttons = {
       Button("外齿", [&d] { d.internalGear = false; }),
       Button("内齿", [&d] { d.internalGear = true; }),
@@ -179,6 +173,13 @@ std::string WithoutBlanksAndColon(std::string_view text) {
 }
 
 }  // namespace
+
+DialogField TextField(std::string label, std::string& text) {
+  return {std::move(label), [&text](const std::string& value) {
+            text = value;
+            return true;
+          }};
+}
 
 std::optional<DialogForm> FormOf(DialogRequest& request) {
   if (auto* r = dynamic_cast<ClearPathsRequest*>(&request)) return PathForm(*r);

@@ -32,6 +32,9 @@ struct DialogForm {
   std::function<bool()> accept;  // the check of the OK button: false keeps the dialog open; null passes
 };
 
+/// A field that takes any text into `text` as typed; the dialog's own check judges it later.
+DialogField TextField(std::string label, std::string& text);
+
 /// The form of a dialog request; none for a file dialog or a request without a form.
 std::optional<DialogForm> FormOf(DialogRequest& request);
 

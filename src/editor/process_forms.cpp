@@ -4,13 +4,6 @@
 namespace zantor {
 namespace {
 
-DialogField Text(std::string label, std::string& text) {
-  return {std::move(label), [&text](const std::string& value) {
-            text = value;
-            return true;
-          }};
-}
-
 DialogField Tick(std::string label, bool& ticked) {
   return {std::move(label), [&ticked](const std::string& value) {
             if (value != "0" && value != "1") return false;
@@ -35,13 +28,13 @@ DialogForm ProcessForm(Cjiaggy& d) {
   form.okText = "确认";
   for (int32_t r = 0; r < kProcessRows; ++r)
     for (int32_t c = 0; c < kProcessCells; ++c)
-      form.fields.push_back(Text("第" + std::string(RowOrdinal(r)) + "次" + std::string(CellLabel(c)), d.cells[r][c]));
-  form.fields.push_back(Text("材料", d.material));
-  form.fields.push_back(Text("厚度", d.thickness));
-  form.fields.push_back(Text("Ra值", d.ra));
-  form.fields.push_back(Text("切割次数", d.passCount));
-  form.fields.push_back(Text("钼丝直径", d.wireDiameter));
-  form.fields.push_back(Text("调整偏移", d.offsetAdjustment));
+      form.fields.push_back(TextField("第" + std::string(RowOrdinal(r)) + "次" + std::string(CellLabel(c)), d.cells[r][c]));
+  form.fields.push_back(TextField("材料", d.material));
+  form.fields.push_back(TextField("厚度", d.thickness));
+  form.fields.push_back(TextField("Ra值", d.ra));
+  form.fields.push_back(TextField("切割次数", d.passCount));
+  form.fields.push_back(TextField("钼丝直径", d.wireDiameter));
+  form.fields.push_back(TextField("调整偏移", d.offsetAdjustment));
   form.fields.push_back({"凸凹模", [&d](const std::string& text) {
                            const int32_t index = ItemIndex(kProcessPunchDieItems, text);
                            if (index < 0) return false;
@@ -73,7 +66,7 @@ DialogForm ProcessForm(Cjiaggy& d) {
 DialogForm RowNumberForm(RowNumberRequest& r) {
   DialogForm form;
   form.caption = "输入遍数";
-  form.fields = {Text("遍数", r.row)};
+  form.fields = {TextField("遍数", r.row)};
   return form;
 }
 
